@@ -34,6 +34,9 @@ struct DriverHooks {
   std::function<std::string(int panel)> panel_path;
   std::function<bool()> turn_over;
   std::function<bool()> scored;
+  // `--network sync`: called before each tick; blocks until every request that
+  // is out has finished (Http::wait_all), so its reply comes on that tick.
+  std::function<void()> wait_network;
 };
 
 struct Session {

@@ -53,6 +53,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void goto_and_play(int frame);
   void goto_and_play(std::string_view label);
   void goto_and_play(const Value& frame_or_label);
+  void goto_and_stop(const char* label) { goto_and_stop(std::string_view(label)); }
+  void goto_and_play(const char* label) { goto_and_play(std::string_view(label)); }
+  void goto_and_stop(const std::string& label) { goto_and_stop(std::string_view(label)); }
+  void goto_and_play(const std::string& label) { goto_and_play(std::string_view(label)); }
   void next_frame();
   void prev_frame();
   void play() { playing_ = true; }

@@ -29,6 +29,10 @@ class Handle {
   void goto_and_stop(std::string_view label) const;
   void goto_and_play(int frame) const;
   void goto_and_play(std::string_view label) const;
+  void goto_and_stop(const char* label) const { goto_and_stop(std::string_view(label)); }
+  void goto_and_play(const char* label) const { goto_and_play(std::string_view(label)); }
+  void goto_and_stop(const std::string& label) const { goto_and_stop(std::string_view(label)); }
+  void goto_and_play(const std::string& label) const { goto_and_play(std::string_view(label)); }
   void next_frame() const;
   void prev_frame() const;
   void play() const;
