@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "runtime/clip.h"
@@ -15,7 +14,7 @@ namespace {
 // A filled rectangle or circle.
 class Shape : public rt::Clip {
  public:
-  Shape(int n) : n_(n) {}
+  explicit Shape(int n) : n_(n) {}
   void draw(rt::Canvas& c) const override {
     const rt::Color fill = rt::Color::hex(0x204080 + 0x1f0b07 * (n_ % 7));
     if (n_ % 2) {
@@ -38,7 +37,7 @@ void build_tree(rt::Clip& root) {
     auto c = std::make_shared<Shape>(made++);
     c->set_position(x, y);
     if (made % 5 == 0) c->set_rotation(15);
-    if (made % 11 == 0 && getenv("NOALPHA") == nullptr) c->set_alpha(0.8);
+    if (made % 11 == 0) c->set_alpha(0.8);
     rt::Clip& raw = *c;
     parent.add_child(std::move(c));
     return raw;

@@ -83,7 +83,7 @@ Run run_quorrel(const std::vector<std::string>& args, const std::string& stdin_t
 
 // A script given on standard input, with a fixed seed.
 Run run_script(const std::string& script, std::vector<std::string> extra = {}) {
-  std::vector<std::string> args{"--headless", "--script", "-", "--seed", "1"};
+  std::vector<std::string> args{"--headless", "--demo", "--script", "-", "--seed", "1"};
   args.insert(args.end(), extra.begin(), extra.end());
   return run_quorrel(args, script);
 }
@@ -189,7 +189,7 @@ TEST(Driver, ScriptFileAndStandardInputRunAlike) {
   TempDir dir;
   std::string script = "frames 2\nprint root.counter\n";
   auto from_file =
-      run_quorrel({"--headless", "--script", dir.file("s.txt", script), "--seed", "3"});
+      run_quorrel({"--headless", "--demo", "--script", dir.file("s.txt", script), "--seed", "3"});
   EXPECT_CLEAN_RUN(from_file, "root.counter=2\n");
   EXPECT_CLEAN_RUN(run_script(script), "root.counter=2\n");
 }
@@ -271,6 +271,7 @@ class DriverWithHooks : public testing::Test {
   DriverWithHooks() {
     app::Options o;
     o.headless = true;
+    o.demo = true;
     o.seed_given = true;
     session = app::make_session(o);
   }

@@ -273,6 +273,42 @@ TEST_F(RenderTest, CentredTextSitsInTheMiddleOfItsBox) {
   EXPECT_NEAR(sum / n, 240, 6);
 }
 
+// Pictures: a 4 x 4 green square written as PNG and as JPEG, drawn scaled up.
+TEST(CanvasImage, PngAndJpegDrawScaledIntoTheirBox) {
+  Surface art(4, 4);
+  art.fill(kGreen);
+  const std::string png = ::testing::TempDir() + "render_test_art.png";
+  const std::string jpg = ::testing::TempDir() + "render_test_art.jpg";
+  ASSERT_EQ(cairo_surface_write_to_png(cairo_get_target(art.context()), png.c_str()),
+            CAIRO_STATUS_SUCCESS);
+  std::string why;
+  ASSERT_TRUE(write_file(
+      jpg, encode_jpeg_argb32(art.pixels(), art.width(), art.height(), art.stride(), 95), why));
+
+  for (const std::string& path : {png, jpg}) {
+    SCOPED_TRACE(path);
+    Surface s(100, 100);
+    s.fill(Color::hex(0xffffff));
+    EXPECT_TRUE(s.canvas().image(path, {10, 10, 40, 40}));
+    EXPECT_TRUE(near(rgb(s.pixel(30, 30)), kGreen, 8));
+    EXPECT_TRUE(near(rgb(s.pixel(60, 60)), Color::hex(0xffffff), 0));
+  }
+  Surface s(10, 10);
+  EXPECT_FALSE(s.canvas().image(::testing::TempDir() + "no-such-picture.png", {0, 0, 10, 10}));
+  std::remove(png.c_str());
+  std::remove(jpg.c_str());
+}
+
+TEST(CanvasText, MalformedTextStillDraws) {
+  Surface s(200, 60);
+  s.fill(Color::hex(0xffffff));
+  s.canvas().text("ab\xff\xfe cd", {0, 0, 200, 60}, TextStyle{.size = 30});
+  int inked = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x) inked += s.pixel(x, y).r < 0.5;
+  EXPECT_GT(inked, 50);
+}
+
 TEST(Surface, RgbaIsStraightAlpha) {
   Surface s(4, 2);
   s.fill(Color{1, 0, 0, 0.5});

@@ -105,6 +105,31 @@ TEST_F(WindowRun, ClickAtWindowPixelsTapsTheClipDrawnThere) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WindowRun, DrawsTheTreeThroughTheLetterbox) {
+  auto pad = std::make_shared<Pad>();
+  pad->set_position(200, 500);
+  root->add_child(pad);
+  uint32_t inside = 0, band = 0;
+  on_tick(3, [&] {
+    // What the last tick presented: the pad in the stage, black bands around it.
+    SDL_Window* w = the_window();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    rt::StageFit fit = rt::StageFit::for_screen(ww, wh);
+    rt::Point p = fit.matrix().apply(rt::Point{250, 550});
+    SDL_Rect at{int(p.x), int(p.y), 1, 1};
+    SDL_RenderReadPixels(SDL_GetRenderer(w), &at, SDL_PIXELFORMAT_RGB888, &inside, 4);
+    SDL_Rect corner{0, 0, 1, 1};
+    if (fit.offset_x >= 1 || fit.offset_y >= 1)
+      SDL_RenderReadPixels(SDL_GetRenderer(w), &corner, SDL_PIXELFORMAT_RGB888, &band, 4);
+    session.exit_requested = true;
+  });
+
+  EXPECT_EQ(run_window(session), 0);
+  EXPECT_EQ(inside & 0xffffff, 0x3366ccu);
+  EXPECT_EQ(band & 0xffffff, 0u);
+}
+
 TEST_F(WindowRun, BackKeyAndQuit) {
   int backs = 0;
   session.stage->on_back = [&backs] { ++backs; };

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   cli.add_option("--network", network, "Headless network: sync (default) or live")
       ->check(CLI::IsMember({"sync", "live"}));
   cli.add_flag("--verbose", o.verbose, "Trace log on standard error too");
+  cli.add_flag("--demo", o.demo, "Play the runtime's demo tree instead of the game");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -85,10 +86,6 @@ int main(int argc, char** argv) {
   }
   if (cli.count("--lang") && o.lang.empty()) return usage_error("--lang: empty language code");
   o.network_live = network == "live";
-
-  if (o.verbose) {
-    rt::set_trace_sink([](std::string_view line) { std::cerr << "trace: " << line << '\n'; });
-  }
 
   // The script is parsed whole before the game starts.
   app::ParsedScript parsed;

@@ -18,6 +18,7 @@ struct Options {
   int screen_w = 480, screen_h = 800;  // device screen size in pixels
   bool network_live = false;   // headless: --network live
   bool verbose = false;        // trace log on standard error too
+  bool demo = false;           // the runtime's demo tree in place of the game
 };
 
 }  // namespace app

@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "app/demo.h"
+#include "app/game_services.h"
+#include "clips/register.h"
+#include "root/game_root.h"
+#include "runtime/clip.h"
+#include "runtime/render.h"
 
 namespace app {
 namespace {
@@ -42,22 +47,70 @@ void wire_demo_services(Session& s) {
   };
 }
 
+
+// The driver's hooks into the game's services and its deal.
+void wire_game_hooks(Session& s) {
+  GameServices& g = *s.services;
+  rt::Stage& stage = *s.stage;
+  s.hooks.sounds = [&g] { return g.sound->take_log(); };
+  s.hooks.store_get = [&g](const std::string& store, const std::string& key) {
+    return std::optional<rt::Value>(g.stores->open(store).get(key));
+  };
+  s.hooks.store_set = [&g](const std::string& store, const std::string& key,
+                           const rt::Value& v) {
+    rt::Store& st = g.stores->open(store);
+    if (v.is_unset()) {
+      st.remove(key);
+    } else {
+      st.set(key, v);
+    }
+    return st.flush();
+  };
+  s.hooks.shot = [&stage](const std::string& file, std::string& why) {
+    if (!stage.root()) return (why = "no stage", false);
+    return rt::write_file(file, rt::snapshot_jpeg(*stage.root()), why);
+  };
+  auto root_var = [&stage](const char* name) {
+    return stage.root() ? stage.root()->get(name) : rt::Value();
+  };
+  s.hooks.panel_path = [](int n) { return "panel.p" + std::to_string(n); };
+  s.hooks.panel_ready = [&stage](int n) {
+    rt::Clip* root = stage.root();
+    rt::Clip* panel = root ? root->child("panel").child("p" + std::to_string(n)).get() : nullptr;
+    return panel && panel->current_label() == "on_stay";
+  };
+  s.hooks.turn_over = [root_var] { return root_var("quorrel_chu") == rt::Value(0); };
+  s.hooks.scored = [root_var] { return root_var("game_owari") == rt::Value(1); };
+  s.hooks.wait_network = [&g] { g.http->wait_all(); };
+  rt::Http* http = g.http.get();
+  stage.add_network_pump([http] { http->poll(); });
+}
+
 }  // namespace
 
 Session::Session(const Options& o) : options(o) {}
 
 Session::~Session() {
-  // The root and its handlers go before the hooks and the registry they may use.
+  // The root and its handlers go before the hooks, services and registry they use.
   stage.reset();
 }
 
 std::unique_ptr<Session> make_session(const Options& o) {
   auto s = std::make_unique<Session>(o);
-  register_demo_classes(s->registry);
-  s->stage = std::make_unique<rt::Stage>(s->registry, seed_of(o));
-  wire_demo_services(*s);
   Session* session = s.get();
-  s->stage->set_root(make_demo_root(*s->stage, [session] { session->exit_requested = true; }));
+  if (o.demo) {
+    register_demo_classes(s->registry);
+    s->stage = std::make_unique<rt::Stage>(s->registry, seed_of(o));
+    wire_demo_services(*s);
+    s->stage->set_root(make_demo_root(*s->stage, [session] { session->exit_requested = true; }));
+    return s;
+  }
+  game::register_game_clips(s->registry);
+  s->services = std::make_unique<GameServices>(o);
+  s->services->platform->exit_app = [session] { session->exit_requested = true; };
+  s->stage = std::make_unique<rt::Stage>(s->registry, seed_of(o));
+  wire_game_hooks(*s);
+  s->stage->set_root(std::make_shared<game::GameRoot>(*s->services->platform));
   return s;
 }
 

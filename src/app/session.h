@@ -39,12 +39,15 @@ struct DriverHooks {
   std::function<void()> wait_network;
 };
 
+struct GameServices;
+
 struct Session {
   explicit Session(const Options& o);
   ~Session();
 
   Options options;
   rt::ClipRegistry registry;
+  std::unique_ptr<GameServices> services;  // the game's devices; none for the demo
   std::unique_ptr<rt::Stage> stage;
   DriverHooks hooks;
   bool exit_requested = false;  // the game asked to quit

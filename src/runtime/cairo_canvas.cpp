@@ -247,7 +247,14 @@ PangoLayout* CairoCanvas::layout(std::string_view utf8, const TextStyle& style, 
   pango_layout_set_alignment(layout_, style.align == Align::kCenter  ? PANGO_ALIGN_CENTER
                                       : style.align == Align::kRight ? PANGO_ALIGN_RIGHT
                                                                      : PANGO_ALIGN_LEFT);
-  pango_layout_set_text(layout_, utf8.data(), static_cast<int>(utf8.size()));
+  const int n = static_cast<int>(utf8.size());
+  if (g_utf8_validate(utf8.data(), n, nullptr)) {
+    pango_layout_set_text(layout_, utf8.data(), n);
+  } else {  // Pango would warn on standard error; show the bad bytes as U+FFFD
+    gchar* valid = g_utf8_make_valid(utf8.data(), n);
+    pango_layout_set_text(layout_, valid, -1);
+    g_free(valid);
+  }
   return layout_;
 }
 
@@ -271,8 +278,10 @@ Rect CairoCanvas::measure_text(std::string_view utf8, const TextStyle& style) {
 }
 
 cairo_surface_t* CairoCanvas::picture(const std::string& path) {
+  std::error_code ec;
+  const auto stamp = std::filesystem::last_write_time(path, ec);
   auto it = pictures_.find(path);
-  if (it != pictures_.end()) return it->second.get();
+  if (it != pictures_.end() && it->second.stamp == stamp) return it->second.surface.get();
   std::vector<uint8_t> bytes = read_bytes(path);
   static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
   cairo_surface_t* s = nullptr;
@@ -281,7 +290,9 @@ cairo_surface_t* CairoCanvas::picture(const std::string& path) {
   else if (bytes.size() >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8)
     s = surface_from_jpeg(bytes);
   if (!s) trace("canvas: cannot read the picture " + path);
-  pictures_[path].reset(s);
+  Picture& p = pictures_[path];
+  p.stamp = stamp;
+  p.surface.reset(s);
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -69,8 +70,13 @@ class CairoCanvas : public Canvas {
   struct SurfaceRelease {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
   };
-  // Pictures by path; an empty entry remembers one that could not be read.
-  std::unordered_map<std::string, std::unique_ptr<cairo_surface_t, SurfaceRelease>> pictures_;
+  // Pictures by path, read again when the file changes; an empty one
+  // remembers a file that could not be read.
+  struct Picture {
+    std::filesystem::file_time_type stamp;
+    std::unique_ptr<cairo_surface_t, SurfaceRelease> surface;
+  };
+  std::unordered_map<std::string, Picture> pictures_;
 };
 
 // A width x height ARGB32 image (premultiplied, native-endian 32-bit pixels,

@@ -1,0 +1,427 @@
+// The screens through real frames: the splash and its curtain, the curtains'
+// freeze of the deal, the footer's buttons and the dialogs.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+#include "screens/dialogs.h"
+#include "screens/splash.h"
+#include "support/game_kit.h"
+
+using rt::Value;
+using testkit::GameKit;
+
+namespace {
+
+// A clip of the deal that registers with the curtains and plays on its own.
+class Probe : public rt::Clip {
+ public:
+  static const rt::ClipTable& table() {
+    static const rt::ClipTable t = [] {
+      rt::ClipTable t;
+      t.class_name = "probe";
+      t.frames = 10;
+      return t;
+    }();
+    return t;
+  }
+  Probe() : rt::Clip(table()) {}
+};
+
+Probe& add_registered_probe(GameKit& kit) {
+  auto probe = std::make_shared<Probe>();
+  kit.root().add_child(probe);
+  kit.root().mc_push_F(probe.get());
+  return *probe;
+}
+
+int frame_of(GameKit& kit, const std::string& path) {
+  rt::Clip* c = kit.find(path);
+  return c ? c->current_frame() : 0;
+}
+
+std::string label_of(GameKit& kit, const std::string& path) {
+  rt::Clip* c = kit.find(path);
+  return c ? c->current_label() : "(none)";
+}
+
+bool until_frame(GameKit& kit, const std::string& path, int frame, int within = 400) {
+  return kit.until([&] { return frame_of(kit, path) == frame; }, within);
+}
+
+void back_key(GameKit& kit) {
+  kit.stage->post({rt::InputKind::kBack, {}});
+  kit.ticks(1);
+}
+
+int count(const std::vector<std::string>& log, const std::string& what) {
+  int n = 0;
+  for (const auto& s : log) n += s == what;
+  return n;
+}
+
+// A dealt tray whose how-to panel stays shut (it has been offered before).
+void to_quiet_tray(GameKit& kit) {
+  kit.start();
+  kit.root().S_iroiro().set("how_to_shoki", 1);
+  kit.to_dealt_tray();
+  ASSERT_EQ(label_of(kit, "panel.p1"), "on_stay");
+  kit.sound.take_log();
+}
+
+// Taps panel n of a dealt tray and waits until its turn is over.
+void tap_panel(GameKit& kit, int n) {
+  ASSERT_TRUE(kit.click("panel.p" + std::to_string(n)));
+  ASSERT_TRUE(kit.until([&] { return kit.root().get("quorrel_chu") == Value(0); }, 5000));
+}
+
+// ---- the splash ---------------------------------------------------------------
+
+struct SplashCase {
+  const char* name;
+  int tap_on_frame;  // the splash's frame when the player taps; 0: no tap
+};
+
+class SplashEnd : public ::testing::TestWithParam<SplashCase> {};
+
+// The splash curtain starts on "on" (its frame 5) and shows the title 13
+// frames later; a second start would show it again or hold it back.
+TEST_P(SplashEnd, StartsTheCurtainOnceAndShowsTheTitle) {
+  GameKit kit;
+  kit.start();
+  const SplashCase c = GetParam();
+  int starts = 0, started_at = -1, title_at = -1, last = frame_of(kit, "maku_s");
+  bool tapped = false;
+  for (int tick = 0; tick < 600 && title_at < 0; ++tick) {
+    if (c.tap_on_frame > 0 && !tapped && frame_of(kit, "splash") == c.tap_on_frame) {
+      kit.stage->post_tap(kit.find("splash.skip_btn")->global_bounds()->centre());
+      tapped = true;
+    }
+    kit.ticks(1);
+    const int now = frame_of(kit, "maku_s");
+    if (now == 5 && last != 5 && ++starts == 1) started_at = tick;
+    last = now;
+    if (kit.root().current_label() == "title") title_at = tick;
+  }
+  EXPECT_EQ(tapped, c.tap_on_frame > 0);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(title_at - started_at, 13);
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("title_gamen"));
+  EXPECT_EQ(kit.find("splash"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SplashEnd,
+                         ::testing::Values(SplashCase{"NoTap", 0}, SplashCase{"EarlyTap", 40},
+                                           SplashCase{"TapAsTheLastFrameComes",
+                                                      game::Splash::kFrames - 1},
+                                           SplashCase{"TapOnTheLastFrame", game::Splash::kFrames}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Screens, SkipMarksTheSplashSkipped) {
+  GameKit kit;
+  kit.start();
+  kit.ticks(1);
+  ASSERT_TRUE(kit.click("splash.skip_btn"));
+  EXPECT_EQ(kit.find("splash")->get("skip_on"), Value(1));
+  EXPECT_EQ(label_of(kit, "maku_s"), "on");
+  EXPECT_FALSE(kit.find("splash.skip_btn")->has_click());
+}
+
+// ---- the splash curtain's return to the title -----------------------------------
+
+TEST(Screens, ReturnToTitleFreezesTwiceEmptiesTheRegistryThenShowsTheTitle) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  kit.root().set_frame_rate(60);  // a fast-forwarded deal
+  Probe& early = add_registered_probe(kit);
+  Probe& late = add_registered_probe(kit);
+  back_key(kit);
+  ASSERT_EQ(label_of(kit, "title_dialog"), "on");
+  ASSERT_EQ(kit.root().get("game_joutai"), Value("dialog_title"));
+  kit.sound.take_log();
+  ASSERT_TRUE(kit.click("title_dialog.ok_btn"));
+  EXPECT_EQ(kit.stage->frame_rate(), 21);
+  EXPECT_EQ(kit.sound.take_log(), std::vector<std::string>{"egg_go"});
+
+  ASSERT_TRUE(until_frame(kit, "maku_s", 35));
+  EXPECT_FALSE(early.is_playing());
+  EXPECT_FALSE(late.is_playing());
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("kinshi"));
+  late.play();  // moved on in between: the second stop catches it
+  kit.ticks(1);
+  EXPECT_FALSE(late.is_playing());
+
+  ASSERT_TRUE(until_frame(kit, "maku_s", 39));
+  auto registry = kit.root().get("mc_array").as_list();
+  ASSERT_TRUE(registry);
+  EXPECT_TRUE(registry->empty());
+  EXPECT_EQ(kit.root().current_frame(), 19);  // not moved yet
+
+  kit.ticks(1);  // 40
+  EXPECT_EQ(kit.root().current_label(), "title");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("title_gamen"));
+  EXPECT_EQ(kit.root().now_bgm, "lvl0");
+  EXPECT_EQ(count(kit.sound.take_log(), "lvl0"), 1);
+  EXPECT_EQ(kit.find("panel"), nullptr);
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "maku_s") == "stay"; }, 100));
+  EXPECT_FALSE(kit.find("maku_s")->art_bounds());
+}
+
+// ---- the retry button and the mode-switch curtain's retry run -----------------------
+
+TEST(Screens, RetrySilencesFirstThenDealsAgainBehindTheCurtain) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  tap_panel(kit, 3);
+  Probe& probe = add_registered_probe(kit);
+  kit.root().fps_i = 60;
+  kit.root().set_frame_rate(60);
+  kit.sound.take_log();
+
+  ASSERT_TRUE(kit.click("footer.retry.retry_btn"));
+  const std::vector<std::string> log = kit.sound.take_log();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[0], "stop-all");
+  EXPECT_EQ(log[1], "f_push");
+  EXPECT_EQ(log[2], "lvl0");
+  EXPECT_EQ(kit.stage->frame_rate(), 21);
+  EXPECT_EQ(kit.root().fps_i, 21u);
+  EXPECT_EQ(kit.root().get("panel_zumi_i"), Value(0));
+  EXPECT_EQ(label_of(kit, "footer.retry"), "off_stay");
+  EXPECT_EQ(label_of(kit, "footer.f_skip"), "off");
+  EXPECT_EQ(label_of(kit, "maku"), "retry");
+  EXPECT_NE(label_of(kit, "panel.p3"), "kinshi");  // a tapped panel keeps its pose
+  for (int n : {1, 2, 4, 10}) EXPECT_EQ(label_of(kit, "panel.p" + std::to_string(n)), "kinshi");
+
+  ASSERT_TRUE(until_frame(kit, "maku", 30, 40));
+  EXPECT_FALSE(probe.is_playing());
+  kit.ticks(1);  // 31: the tray and the root start the deal again
+  EXPECT_EQ(kit.root().current_label(), "retry");
+  EXPECT_EQ(label_of(kit, "panel"), "retry");
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "panel.p1") == "on_stay"; }, 3000));
+  EXPECT_EQ(kit.root().get("ppp3"), Value(1));
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "maku") == "stay"; }, 100));
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+// ---- the mode-switch curtain's "on" run, there and back ----------------------------
+
+TEST(Screens, MedalButtonSwitchesModesAndBackRearmsOnlyUntappedPanels) {
+  GameKit kit;
+  kit.start();
+  kit.root().S_iroiro().set("how_to_shoki", 1);
+  kit.root().S_medal().set("medal_ok", 1);
+  kit.to_dealt_tray();
+  tap_panel(kit, 3);
+  ASSERT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
+  kit.sound.take_log();
+
+  ASSERT_TRUE(kit.click("footer.f_medal.medal_btn"));
+  const std::vector<std::string> log = kit.sound.take_log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "f_push");
+  EXPECT_EQ(label_of(kit, "footer.f_medal"), "push");
+  EXPECT_EQ(label_of(kit, "maku"), "on");
+  EXPECT_EQ(label_of(kit, "footer.retry"), "off_stay");
+  EXPECT_NE(label_of(kit, "panel.p3"), "kinshi");
+  EXPECT_EQ(label_of(kit, "panel.p1"), "kinshi");
+
+  ASSERT_TRUE(until_frame(kit, "maku", 11, 40));
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("kinshi"));
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "off");
+  ASSERT_TRUE(until_frame(kit, "maku", 18, 40));
+  EXPECT_EQ(kit.root().current_label(), "himitsu_pre");
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "maku") == "stay"; }, 40));
+  EXPECT_EQ(kit.root().mode_i, "himitsu");
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "stay");
+  ASSERT_TRUE(kit.until([&] { return kit.root().current_frame() == 52; }, 100));
+
+  // The way back, as the secret panel's back button starts it.
+  kit.root().goto_and_play("tsuujou_on");
+  ASSERT_TRUE(kit.until([&] { return frame_of(kit, "maku") == 18; }, 100));
+  EXPECT_EQ(kit.root().current_label(), "tsuujou_stay");
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "maku") == "stay"; }, 40));
+  EXPECT_EQ(kit.root().mode_i, "tsuujou");
+  EXPECT_EQ(label_of(kit, "footer.retry"), "on");
+  EXPECT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
+  EXPECT_EQ(label_of(kit, "panel.p1"), "on_stay");
+  EXPECT_NE(label_of(kit, "panel.p3"), "on_stay");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("tsuujou"));
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+// ---- the footer's buttons ------------------------------------------------------------
+
+TEST(Screens, SkipThenUnskipLeavesTheNormalRateAndFpsUntouched) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  kit.find("footer.f_skip")->goto_and_stop("on");
+  kit.root().fps_i = 60;
+
+  ASSERT_TRUE(kit.click("footer.f_skip.skip_btn"));
+  EXPECT_EQ(kit.stage->frame_rate(), 60);
+  EXPECT_EQ(label_of(kit, "footer.f_skip"), "on_push");
+  ASSERT_TRUE(kit.click("footer.f_skip.skip_push_btn"));
+  EXPECT_EQ(kit.stage->frame_rate(), 21);
+  EXPECT_EQ(label_of(kit, "footer.f_skip"), "on");
+  EXPECT_EQ(kit.root().fps_i, 60u);
+  EXPECT_EQ(count(kit.sound.take_log(), "f_push"), 2);
+}
+
+TEST(Screens, MedalButtonOnWritesGetAriAndTheNextBuildShowsTheBadge) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  kit.root().S_medal().set("get_ari", 0);
+  kit.find("footer.f_medal")->goto_and_play("on");
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "footer.f_medal") == "on_stay"; }, 40));
+  EXPECT_EQ(kit.root().S_medal().get("get_ari"), Value(1));
+  EXPECT_EQ(kit.stores.find("medal")->device().at("get_ari"), Value(1));  // saved, not only set
+  EXPECT_TRUE(kit.find("footer.f_medal.medal_btn")->has_click());
+  EXPECT_NE(label_of(kit, "footer.f_medal.get_ari_mark"), "get_ari");  // built before the save
+
+  kit.find("footer.f_medal")->goto_and_stop(1);
+  kit.find("footer.f_medal")->goto_and_stop("on_stay");
+  EXPECT_EQ(label_of(kit, "footer.f_medal.get_ari_mark"), "get_ari");
+}
+
+TEST(Screens, SoundButtonOpensAndClosesTheSwitchesOnThePress) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  ASSERT_TRUE(kit.click("footer.f_sound.sound_btn"));
+  EXPECT_EQ(label_of(kit, "footer.f_sound"), "on");
+  EXPECT_TRUE(kit.find("footer.f_sound.bgm_se.bgm"));
+  EXPECT_TRUE(kit.find("footer.f_sound.bgm_se.se"));
+  ASSERT_TRUE(kit.click("footer.f_sound.sound_on_btn"));
+  EXPECT_EQ(label_of(kit, "footer.f_sound"), "stay");
+  EXPECT_EQ(kit.find("footer.f_sound.bgm_se"), nullptr);
+  EXPECT_EQ(count(kit.sound.take_log(), "f_push"), 2);
+}
+
+// ---- the other button and the how-to panel ---------------------------------------------
+
+struct CloseCase {
+  const char* mode;
+  const char* state_after;
+};
+
+class OtherMenuClose : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(OtherMenuClose, BackKeyClosesToTheStateOfTheMode) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "oshikomi");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("sonota"));
+  ASSERT_TRUE(kit.click("panel.p1"));  // the open menu shields the tray
+  EXPECT_EQ(label_of(kit, "panel.p1"), "on_stay");
+
+  kit.root().mode_i = GetParam().mode;
+  back_key(kit);
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "stay");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value(GetParam().state_after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OtherMenuClose,
+                         ::testing::Values(CloseCase{"tsuujou", "tsuujou"},
+                                           CloseCase{"himitsu", "himitsu"}),
+                         [](const auto& info) { return std::string(info.param.mode); });
+
+TEST(Screens, HowToPanelOpensOnTheFirstDealAndClosesInItsOwnTime) {
+  GameKit kit;
+  kit.to_dealt_tray();
+  EXPECT_EQ(label_of(kit, "footer.how_to"), "on");
+  EXPECT_EQ(kit.root().get("how_to_on"), Value(1));
+  ASSERT_TRUE(kit.click("footer.how_to.close_btn"));
+  EXPECT_EQ(label_of(kit, "footer.how_to"), "off");
+  EXPECT_EQ(kit.root().get("how_to_on"), Value(1));
+  ASSERT_TRUE(until_frame(kit, "footer.how_to", 25, 20));
+  EXPECT_EQ(kit.root().get("how_to_on"), Value(0));
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "footer.how_to") == "stay"; }, 20));
+  EXPECT_FALSE(kit.find("footer.how_to")->is_playing());
+}
+
+// ---- the dialogs -----------------------------------------------------------------------
+
+TEST(Screens, MessageDialogTakesEachClickOnceAndKeepsTheOtherArmed) {
+  GameKit kit;
+  kit.to_title();
+  auto* dialog = rt::as<game::MessageDialog>(kit.find("error_dialog"));
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(dialog->visible());
+  dialog->set_message("No connection.");
+  dialog->goto_and_stop("on");
+  EXPECT_TRUE(dialog->visible());
+  EXPECT_EQ(rt::as<rt::TextField>(kit.find("error_dialog.error_txt"))->text(), "No connection.");
+  kit.sound.take_log();
+
+  ASSERT_TRUE(kit.click("error_dialog.close_btn"));
+  EXPECT_EQ(label_of(kit, "error_dialog"), "stay");
+  EXPECT_FALSE(dialog->visible());
+  EXPECT_TRUE(kit.find("error_dialog.ok_btn")->has_click());
+  EXPECT_FALSE(kit.find("error_dialog.close_btn")->has_click());
+
+  dialog->goto_and_stop("on");  // the second opening arms both again
+  ASSERT_TRUE(kit.click("error_dialog.ok_btn"));
+  EXPECT_EQ(label_of(kit, "error_dialog"), "stay");
+  EXPECT_TRUE(kit.find("error_dialog.close_btn")->has_click());
+  EXPECT_EQ(kit.sound.take_log(), (std::vector<std::string>{"f_push", "egg_go"}));
+}
+
+struct QuitCase {
+  const char* button;
+  bool exits;
+};
+
+class QuitDialog : public ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(QuitDialog, OkExitsTheOthersGoBackToTheTitle) {
+  GameKit kit;
+  kit.to_title();
+  back_key(kit);
+  ASSERT_EQ(label_of(kit, "exit_dialog"), "on");
+  ASSERT_EQ(kit.root().get("game_joutai"), Value("dialog"));
+  kit.sound.take_log();
+  ASSERT_TRUE(kit.click(std::string("exit_dialog.") + GetParam().button));
+  EXPECT_EQ(kit.exited, GetParam().exits);
+  if (GetParam().exits) return;
+  EXPECT_EQ(label_of(kit, "exit_dialog"), "stay");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("title_gamen"));
+  EXPECT_EQ(kit.sound.take_log(), std::vector<std::string>{"f_push"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuitDialog,
+                         ::testing::Values(QuitCase{"ok_btn", true}, QuitCase{"cancel_btn", false},
+                                           QuitCase{"close_btn", false}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST(Screens, DialogShadeShieldsWhatIsUnder) {
+  GameKit kit;
+  kit.to_title();
+  back_key(kit);
+  kit.root().S_iroiro().set("s_usrId", "1234");
+  ASSERT_TRUE(kit.click("title_btn"));  // the title button lies under the open dialog
+  EXPECT_EQ(kit.root().current_label(), "title");
+  EXPECT_EQ(label_of(kit, "exit_dialog"), "on");
+}
+
+// ---- the title clips --------------------------------------------------------------------
+
+TEST(Screens, TitleHandsItsIdFieldToTheRootAndShowsTheVersion) {
+  GameKit kit;
+  kit.platform->version = "2.3.4";
+  kit.to_title();
+  rt::Clip* id = kit.find("id_version.id_txt");
+  ASSERT_TRUE(id);
+  EXPECT_EQ(kit.root().get("g_id_txt").clip(), id);
+  EXPECT_EQ(rt::as<rt::TextField>(kit.find("id_version.ver_txt"))->text(), "Version: 2.3.4");
+  EXPECT_FALSE(kit.find("title_logo")->takes_touches());
+  EXPECT_FALSE(kit.find("title_logo")->children_take_touches());
+}
+
+}  // namespace

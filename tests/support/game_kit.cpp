@@ -1,0 +1,56 @@
+#include "support/game_kit.h"
+
+#include <sstream>
+
+#include "runtime/clip.h"
+
+namespace testkit {
+
+rt::Clip* GameKit::find(const std::string& path) {
+  rt::Clip* c = stage->root();
+  std::stringstream in(path);
+  std::string part;
+  while (c && std::getline(in, part, '.')) {
+    if (part == "root") continue;
+    c = c->child(part).get();
+  }
+  return c;
+}
+
+bool GameKit::click(const std::string& path) {
+  rt::Clip* c = find(path);
+  if (!c) return false;
+  auto box = c->global_bounds();
+  if (!box) return false;
+  stage->post_tap(box->centre());
+  ticks(1);
+  return true;
+}
+
+void GameKit::to_title() {
+  if (!stage->root()) start();
+  ticks(1);  // frame 2: stores open, the splash appears
+  click("splash.skip_btn");
+  until([this] { return root().get("game_joutai") == rt::Value("title_gamen"); }, 400);
+}
+
+void GameKit::to_dealt_tray() {
+  to_title();
+  root().S_iroiro().set("s_usrId", "1234");
+  click("title_btn");
+  until([this] { return find("panel.p1") && find("panel.p1")->current_label() == "on_stay"; },
+        3000);
+}
+
+bool GameKit::deal(std::initializer_list<int> panels) {
+  for (int n : panels) {
+    const std::string path = "panel.p" + std::to_string(n);
+    auto armed = [&] { return find(path) && find(path)->current_label() == "on_stay"; };
+    if (!until(armed, 5000)) return false;
+    if (!click(path)) return false;
+    if (!until([this] { return root().get("quorrel_chu") == rt::Value(0); }, 5000)) return false;
+  }
+  return until([this] { return root().get("game_owari") == rt::Value(1); }, 5000);
+}
+
+}  // namespace testkit
