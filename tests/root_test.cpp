@@ -162,7 +162,7 @@ TEST(BackKey, ActsByTheScreenState) {
                {"tsuujou", "title_dialog", false}};
   for (auto& c : cases) {
     GameKit kit;
-    kit.to_title();
+    kit.to_dealt_tray();  // both dialogs exist in play
     kit.sound.take_log();
     kit.root().set("game_joutai", c.state);
     kit.stage->post({rt::InputKind::kBack, {}});

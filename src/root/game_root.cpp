@@ -53,7 +53,7 @@ const rt::ClipTable& GameRoot::table() {
         ChildSpec{"s_se", cls::kSoundEffects, 1, 70},
         ChildSpec{"s_bgm", cls::kMusic, 1, 70},
         ChildSpec{"exit_dialog", cls::kExitDialog, 1, 70},
-        ChildSpec{"title_dialog", cls::kTitleDialog, 1, 70},
+        ChildSpec{"title_dialog", cls::kTitleDialog, 6, 70},
         ChildSpec{"ok_dialog", cls::kMessageDialog, 1, 70},
         ChildSpec{"error_dialog", cls::kMessageDialog, 1, 70},
         ChildSpec{"maku", cls::kCurtain, 1, 70},
