@@ -148,6 +148,7 @@ TEST(Title, TapWithAnIdStartsTheGameAndTheFirstDealPutsAnEmptyOrderList) {
   EXPECT_EQ(kit.root().get("m5max"), Value(9));
   EXPECT_EQ(kit.root().get("ki_lvl6_exp"), Value(16));
   EXPECT_EQ(kit.root().get("lv6_frame"), Value(1195));
+  EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
 TEST(BackKey, ActsByTheScreenState) {
