@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "online/sharing.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -104,7 +106,7 @@ TEST_F(Score, QuietOfferComesInWaitsAndSharesTheScore) {
   ASSERT_TRUE(kit.click("score_all.tweet_btn"));
   EXPECT_EQ(kit.sound.take_log(), Log{"egg_go"});
   ASSERT_FALSE(kit.online.calls.empty());
-  EXPECT_EQ(kit.online.calls.back(), "SNS_SendTwitter TotalScore 120 ");
+  EXPECT_EQ(kit.online.calls.back(), "SNS_SendTwitter " + game::SnsShareText(root(), "120"));
 }
 
 TEST_F(Score, ASecondOfferWhileTheMarkIsShownKeepsTheFirstStrength) {

@@ -1,5 +1,6 @@
 // The screens through real frames: the splash and its curtain, the curtains'
-// freeze of the deal, the footer's buttons and the dialogs.
+// freeze of the deal, the switch to the secret mode and back, the footer's
+// buttons, the other menu with its entries, the how-to pages and the dialogs.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "online/web_links.h"
+#include "root/panel.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "screens/dialogs.h"
+#include "screens/how_to.h"
+#include "screens/screen_names.h"
 #include "screens/splash.h"
+#include "support/fake_app_services.h"
 #include "support/game_kit.h"
 
 using rt::Value;
@@ -212,12 +218,32 @@ TEST(Screens, RetrySilencesFirstThenDealsAgainBehindTheCurtain) {
 
 // ---- the mode-switch curtain's "on" run, there and back ----------------------------
 
-TEST(Screens, MedalButtonSwitchesModesAndBackRearmsOnlyUntappedPanels) {
-  GameKit kit;
+// The root's timeline carries the secret panel once its table names it; until
+// then a test puts one where the timeline would, behind the footer and curtains.
+void ensure_secret_panel(GameKit& kit) {
+  if (kit.find("panel_himitsu")) return;
+  auto panel = kit.stage->make_clip(game::cls::kSecretPanel);
+  ASSERT_TRUE(panel);
+  panel->set_name("panel_himitsu");
+  panel->set_position(732, 640);
+  rt::Clip* tray = kit.find("panel");
+  ASSERT_TRUE(tray);
+  kit.root().add_child_at(panel, kit.root().child_index(tray) + 1);
+}
+
+bool armed_panel(GameKit& kit, int n) {
+  auto* panel = rt::as<game::Panel>(kit.find("panel.p" + std::to_string(n)));
+  return panel && panel->armed();
+}
+
+// A deal with panel 3 tapped, switched to the secret mode by the medal button
+// and held there.
+void to_secret_mode(GameKit& kit) {
   kit.start();
   kit.root().S_iroiro().set("how_to_shoki", 1);
   kit.root().S_medal().set("medal_ok", 1);
   kit.to_dealt_tray();
+  ensure_secret_panel(kit);
   tap_panel(kit, 3);
   ASSERT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
   kit.sound.take_log();
@@ -242,18 +268,95 @@ TEST(Screens, MedalButtonSwitchesModesAndBackRearmsOnlyUntappedPanels) {
   EXPECT_EQ(label_of(kit, "footer.sonota"), "stay");
   ASSERT_TRUE(kit.until([&] { return kit.root().current_frame() == 52; }, 100));
 
-  // The way back, as the secret panel's back button starts it.
-  kit.root().goto_and_play("tsuujou_on");
-  ASSERT_TRUE(kit.until([&] { return frame_of(kit, "maku") == 18; }, 100));
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("himitsu"));
+  EXPECT_EQ(kit.find("panel_himitsu")->x(), 232);
+  EXPECT_EQ(label_of(kit, "panel_himitsu.modoru"), "on");
+  EXPECT_TRUE(kit.find("panel_himitsu.modoru.modoru_btn")->has_click());
+  EXPECT_EQ(label_of(kit, "footer.f_medal"), "push_stay");
+  EXPECT_TRUE(kit.find("footer.f_medal.medal_btn")->has_click());
+  kit.sound.take_log();
+}
+
+enum class WayBack { kMedalButton, kBackButton, kBackKey };
+
+struct WayBackCase {
+  const char* name;
+  WayBack way;
+};
+
+class SecretModeWayBack : public ::testing::TestWithParam<WayBackCase> {};
+
+// Every way back leaves as the secret panel's back button does, then the
+// curtain brings back the normal world with only the untapped panels armed.
+TEST_P(SecretModeWayBack, LeavesBehindTheCurtainAndRearmsOnlyUntappedPanels) {
+  GameKit kit;
+  to_secret_mode(kit);
+  if (HasFatalFailure()) return;
+
+  switch (GetParam().way) {
+    case WayBack::kMedalButton:
+      ASSERT_TRUE(kit.click("footer.f_medal.medal_btn"));
+      EXPECT_EQ(label_of(kit, "footer.f_medal"), "off");
+      break;
+    case WayBack::kBackButton:
+      ASSERT_TRUE(kit.click("panel_himitsu.modoru.modoru_btn"));
+      EXPECT_EQ(label_of(kit, "panel_himitsu.modoru"), "push");
+      break;
+    case WayBack::kBackKey:
+      kit.find("footer.f_skip")->goto_and_stop("on_push");
+      kit.root().set_frame_rate(60);
+      back_key(kit);
+      EXPECT_EQ(kit.stage->frame_rate(), 21);  // fast-forward stops first
+      EXPECT_EQ(label_of(kit, "footer.f_skip"), "off");
+      break;
+  }
+  EXPECT_EQ(kit.sound.take_log().front(), "h_push");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("kinshi"));
+  EXPECT_FALSE(kit.find("footer.f_medal.medal_btn")->has_click());
+  EXPECT_FALSE(kit.find("panel_himitsu.modoru.modoru_btn")->has_click());
+  EXPECT_EQ(kit.root().current_label(), "tsuujou_on");
+
+  ASSERT_TRUE(until_frame(kit, "maku", 18, 100));
   EXPECT_EQ(kit.root().current_label(), "tsuujou_stay");
   ASSERT_TRUE(kit.until([&] { return label_of(kit, "maku") == "stay"; }, 40));
   EXPECT_EQ(kit.root().mode_i, "tsuujou");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("tsuujou"));
   EXPECT_EQ(label_of(kit, "footer.retry"), "on");
   EXPECT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
-  EXPECT_EQ(label_of(kit, "panel.p1"), "on_stay");
-  EXPECT_NE(label_of(kit, "panel.p3"), "on_stay");
-  EXPECT_EQ(kit.root().get("game_joutai"), Value("tsuujou"));
+  EXPECT_TRUE(kit.find("footer.f_medal.medal_btn")->has_click());
+  EXPECT_EQ(kit.find("panel_himitsu")->x(), 732);
+  for (int n : {1, 2, 4, 10}) EXPECT_TRUE(armed_panel(kit, n)) << "p" << n;
+  EXPECT_FALSE(armed_panel(kit, 3));
+  EXPECT_NE(label_of(kit, "panel.p3"), "on_stay");  // the tapped panel keeps its pose
   EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SecretModeWayBack,
+                         ::testing::Values(WayBackCase{"MedalButton", WayBack::kMedalButton},
+                                           WayBackCase{"BackButton", WayBack::kBackButton},
+                                           WayBackCase{"BackKey", WayBack::kBackKey}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The menu opened in the secret mode offers no how-to panel, and closes back to it.
+TEST(Screens, SecretModeMenuOffersNoHowToAndClosesToTheSecretMode) {
+  GameKit kit;
+  to_secret_mode(kit);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+  ASSERT_EQ(kit.root().get("game_joutai"), Value("sonota"));
+  EXPECT_EQ(label_of(kit, "footer.sonota.list.how_to"), "off");
+  EXPECT_FALSE(kit.find("footer.sonota.list.how_to.how_to_btn")->has_click());
+  ASSERT_TRUE(kit.click("footer.sonota.list.how_to.how_to_btn"));  // its place, tapped
+  EXPECT_EQ(kit.root().get("how_to_on"), Value(0));
+  EXPECT_EQ(label_of(kit, "footer.how_to"), "stay");
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "oshikomi");
+
+  kit.sound.take_log();
+  back_key(kit);
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "stay");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("himitsu"));
+  EXPECT_EQ(kit.sound.take_log(), std::vector<std::string>{"f_push"});
+  EXPECT_EQ(kit.root().current_frame(), 52);  // still in the secret mode
 }
 
 // ---- the footer's buttons ------------------------------------------------------------
@@ -345,6 +448,282 @@ TEST(Screens, HowToPanelOpensOnTheFirstDealAndClosesInItsOwnTime) {
   ASSERT_TRUE(kit.until([&] { return label_of(kit, "footer.how_to") == "stay"; }, 20));
   EXPECT_FALSE(kit.find("footer.how_to")->is_playing());
 }
+
+// ---- the menu's entries ----------------------------------------------------------------
+
+struct EntryCase {
+  const char* button;
+  std::vector<std::string> sounds;
+  std::vector<std::string> calls;   // of the online seam
+  std::vector<std::string> opened;  // web pages
+  const char* screen;               // the footer's screen it opens, or none
+  const char* state;                // game_joutai after
+};
+
+class MenuEntry : public ::testing::TestWithParam<EntryCase> {};
+
+game::WebLinkSettings menu_test_links() {
+  game::WebLinkSettings s;
+  s.agreement_real_host = "agree.test";
+  s.store_host = "store.test";
+  s.store_app_id = "app.test";
+  s.brand_top_page = "brand.test/";
+  s.maker_site = "maker.test/";
+  s.partner_sites["ja"] = "partner.test/ja";
+  return s;
+}
+
+// Each entry does its one thing; the menu stays open under what it opens.
+TEST_P(MenuEntry, DoesItsActionAndLeavesTheMenuOpen) {
+  const EntryCase& c = GetParam();
+  GameKit kit;
+  std::vector<std::string> opened;
+  kit.platform->open_url = [&opened](const std::string& url) { opened.push_back(url); };
+  kit.platform->web_links = menu_test_links();
+  to_quiet_tray(kit);
+  ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+  kit.sound.take_log();
+  kit.online.calls.clear();
+
+  ASSERT_TRUE(kit.click(std::string("footer.sonota.list.") + c.button));
+  EXPECT_EQ(kit.sound.take_log(), c.sounds);
+  EXPECT_EQ(kit.online.calls, c.calls);
+  EXPECT_EQ(opened, c.opened);
+  EXPECT_EQ(kit.root().get("game_joutai"), Value(c.state));
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "oshikomi");
+  for (const char* screen : {"hikitsugi", "toiawase"}) {
+    const bool opens = c.screen && std::string(c.screen) == screen;
+    EXPECT_EQ(label_of(kit, std::string("footer.") + screen), opens ? "on" : "stay") << screen;
+  }
+  EXPECT_TRUE(kit.find(std::string("footer.sonota.list.") + c.button)->has_click());
+}
+
+const std::vector<std::string> kEggGo = {"egg_go"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MenuEntry,
+    ::testing::Values(
+        EntryCase{"rebyu_btn",
+                  kEggGo,
+                  {},
+                  {"https://store.test/store/apps/details?id=app.test&hl=ja"},
+                  nullptr,
+                  "sonota"},
+        EntryCase{"ranking_btn", {}, {"GameService_ShowLeaderboard"}, {}, nullptr, "sonota"},
+        EntryCase{"zisseiki_btn", {}, {"GameService_ShowAchievement"}, {}, nullptr, "sonota"},
+        EntryCase{"hikitsugi_btn", kEggGo, {}, {}, "hikitsugi", "sonota_hikitsugi"},
+        EntryCase{
+            "kiyaku_btn", kEggGo, {}, {"https://agree.test/quorrel/kiyaku"}, nullptr, "sonota"},
+        EntryCase{"toiawase_btn", kEggGo, {}, {}, "toiawase", "sonota_toiawase"},
+        EntryCase{"link_pel_btn",
+                  kEggGo,
+                  {"GameService_UnlockAchievement achievement_go_to_the_pelmira_site"},
+                  {"http://brand.test/"},
+                  nullptr,
+                  "sonota"},
+        EntryCase{"link_orvinde_btn",
+                  kEggGo,
+                  {"GameService_UnlockAchievement achievement_go_to_the_orvinde_site"},
+                  {"http://maker.test/"},
+                  nullptr,
+                  "sonota"},
+        EntryCase{"link_zand_btn",
+                  kEggGo,
+                  {"GameService_UnlockAchievement achievement_go_to_the_zandrel_site"},
+                  {"http://partner.test/ja"},
+                  nullptr,
+                  "sonota"}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+TEST(Screens, PartnerSiteFollowsTheLanguageAndOthersGetTheDefault) {
+  for (const char* lang : {"fr", "en"}) {
+    GameKit kit({.lang = lang});
+    std::vector<std::string> opened;
+    kit.platform->open_url = [&opened](const std::string& url) { opened.push_back(url); };
+    to_quiet_tray(kit);
+    ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+    ASSERT_TRUE(kit.click("footer.sonota.list.link_zand_btn"));
+    const game::WebLinkSettings& links = kit.platform->web_links;
+    const std::string site =
+        std::string(lang) == "fr" ? links.partner_sites.at("fr") : links.partner_site_default;
+    EXPECT_EQ(opened, std::vector<std::string>{"http://" + site}) << lang;
+  }
+}
+
+// With no opener of its own the platform's app services open the page; with
+// neither, nothing opens, and the visit still counts.
+TEST(Screens, LinksOpenThroughTheAppServicesOrNothing) {
+  for (bool with_app : {true, false}) {
+    GameKit kit;
+    testkit::FakeAppServices app;
+    if (with_app) kit.platform->app = &app;
+    to_quiet_tray(kit);
+    ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+    kit.online.calls.clear();
+    ASSERT_TRUE(kit.click("footer.sonota.list.link_orvinde_btn"));
+    const std::vector<std::string> opened =
+        with_app ? std::vector<std::string>{game::Url_Orvinde(kit.platform->web_links)}
+                 : std::vector<std::string>{};
+    EXPECT_EQ(app.opened_pages, opened) << with_app;
+    EXPECT_EQ(kit.online.calls,
+              std::vector<std::string>{
+                  "GameService_UnlockAchievement achievement_go_to_the_orvinde_site"});
+    EXPECT_EQ(label_of(kit, "footer.sonota"), "oshikomi");
+  }
+}
+
+struct ScreenCloseCase {
+  const char* entry;
+  const char* screen;
+  const char* closer;  // a button of the screen, or "back" for the back key
+};
+
+class MenuScreenClose : public ::testing::TestWithParam<ScreenCloseCase> {};
+
+// The transfer and inquiry screens close back to the open menu.
+TEST_P(MenuScreenClose, ReturnsToTheMenu) {
+  const ScreenCloseCase& c = GetParam();
+  GameKit kit;
+  to_quiet_tray(kit);
+  ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+  ASSERT_TRUE(kit.click(std::string("footer.sonota.list.") + c.entry));
+  const std::string screen = std::string("footer.") + c.screen;
+  ASSERT_EQ(label_of(kit, screen), "on");
+  ASSERT_TRUE(kit.click("footer.sonota.close_btn"));  // the screen shields the menu
+  ASSERT_EQ(label_of(kit, "footer.sonota"), "oshikomi");
+  kit.sound.take_log();
+
+  if (std::string(c.closer) == "back")
+    back_key(kit);
+  else
+    ASSERT_TRUE(kit.click(screen + "." + c.closer));
+  EXPECT_EQ(kit.sound.take_log(), std::vector<std::string>{"f_push"});
+  EXPECT_EQ(label_of(kit, screen), "stay");
+  EXPECT_EQ(kit.find(screen + ".cancel_btn"), nullptr);
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("sonota"));
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "oshikomi");
+
+  back_key(kit);  // then the menu itself
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "stay");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("tsuujou"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MenuScreenClose,
+    ::testing::Values(ScreenCloseCase{"hikitsugi_btn", "hikitsugi", "cancel_btn"},
+                      ScreenCloseCase{"hikitsugi_btn", "hikitsugi", "back"},
+                      ScreenCloseCase{"toiawase_btn", "toiawase", "cancel_btn"},
+                      ScreenCloseCase{"toiawase_btn", "toiawase", "close_btn"},
+                      ScreenCloseCase{"toiawase_btn", "toiawase", "back"}),
+    [](const auto& info) {
+      return std::string(info.param.screen) + "_" + std::string(info.param.closer);
+    });
+
+// The how-to entry closes the menu but leaves its state, so the back key then
+// runs the menu's close and the panel stays open.
+TEST(Screens, HowToEntryOpensThePanelAndClosesTheMenu) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+  ASSERT_NE(label_of(kit, "footer.sonota.list.how_to"), "off");
+  kit.sound.take_log();
+  ASSERT_TRUE(kit.click("footer.sonota.list.how_to.how_to_btn"));
+  EXPECT_EQ(kit.sound.take_log(), kEggGo);
+  EXPECT_EQ(label_of(kit, "footer.how_to"), "on");
+  EXPECT_EQ(kit.root().get("how_to_on"), Value(1));
+  EXPECT_EQ(label_of(kit, "footer.sonota"), "stay");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("sonota"));
+
+  back_key(kit);
+  EXPECT_EQ(kit.sound.take_log(), std::vector<std::string>{"f_push"});
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("tsuujou"));
+  EXPECT_EQ(label_of(kit, "footer.how_to"), "on");
+}
+
+// ---- the how-to pages and the captions -----------------------------------------------------
+
+int page_of(GameKit& kit) {
+  auto* picture = rt::as<game::HowToPicture>(kit.find("footer.how_to.ppp"));
+  return picture ? picture->page() : 0;
+}
+
+bool arrow_shown(GameKit& kit, const char* arrow) {
+  rt::Clip* c = kit.find(std::string("footer.how_to.") + arrow);
+  return c && c->visible();
+}
+
+TEST(Screens, HowToPagesTurnByTheArrowsAndEachOpeningStartsOnTheFirst) {
+  GameKit kit;
+  kit.to_dealt_tray();  // the first deal opens the panel
+  ASSERT_EQ(label_of(kit, "footer.how_to"), "on");
+  EXPECT_EQ(page_of(kit), 1);
+  EXPECT_FALSE(arrow_shown(kit, "mae_btn"));
+  EXPECT_TRUE(arrow_shown(kit, "tsugi_btn"));
+  kit.sound.take_log();
+
+  struct Step {
+    const char* arrow;
+    int page;
+    bool back_shown, next_shown;
+  };
+  const Step steps[] = {{"tsugi_btn", 2, true, true},
+                        {"tsugi_btn", 3, true, false},
+                        {"mae_btn", 2, true, true},
+                        {"mae_btn", 1, false, true}};
+  for (const Step& step : steps) {
+    ASSERT_TRUE(kit.click(std::string("footer.how_to.") + step.arrow));
+    EXPECT_EQ(page_of(kit), step.page) << step.arrow;
+    EXPECT_EQ(arrow_shown(kit, "mae_btn"), step.back_shown) << step.page;
+    EXPECT_EQ(arrow_shown(kit, "tsugi_btn"), step.next_shown) << step.page;
+  }
+  EXPECT_EQ(kit.sound.take_log(), std::vector<std::string>(4, "p_push"));
+
+  // On the last page a tap where the hidden arrow was turns nothing.
+  ASSERT_TRUE(kit.click("footer.how_to.tsugi_btn"));
+  ASSERT_TRUE(kit.click("footer.how_to.tsugi_btn"));
+  ASSERT_EQ(page_of(kit), 3);
+  auto hidden = kit.find("footer.how_to.tsugi_btn")->global_bounds();
+  ASSERT_TRUE(hidden);
+  kit.sound.take_log();
+  kit.stage->post_tap(hidden->centre());
+  kit.ticks(1);
+  EXPECT_EQ(page_of(kit), 3);
+  EXPECT_TRUE(kit.sound.take_log().empty());
+
+  ASSERT_TRUE(kit.click("footer.how_to.close_btn"));
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "footer.how_to") == "stay"; }, 40));
+  ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+  ASSERT_TRUE(kit.click("footer.sonota.list.how_to.how_to_btn"));
+  EXPECT_EQ(page_of(kit), 1);
+}
+
+struct CaptionCase {
+  const char* lang;
+  const char* frame;
+};
+
+class CaptionLanguage : public ::testing::TestWithParam<CaptionCase> {};
+
+// The rules picture and the dialogs' "No" caption: Japanese only for "ja".
+TEST_P(CaptionLanguage, PicksJapaneseOnlyForJa) {
+  GameKit kit({.lang = GetParam().lang});
+  kit.to_dealt_tray();
+  EXPECT_EQ(label_of(kit, "footer.how_to.ppp"), GetParam().frame);
+  EXPECT_FALSE(kit.find("footer.how_to.ppp")->takes_touches());
+  back_key(kit);  // the return-to-title dialog
+  ASSERT_EQ(label_of(kit, "title_dialog"), "on");
+  EXPECT_EQ(label_of(kit, "title_dialog.no_txt"), GetParam().frame);
+  EXPECT_FALSE(kit.find("title_dialog.no_txt")->takes_touches());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaptionLanguage,
+                         ::testing::Values(CaptionCase{"ja", "ja"}, CaptionCase{"en", "en"},
+                                           CaptionCase{"fr", "en"}, CaptionCase{"zh-TW", "en"}),
+                         [](const auto& info) {
+                           std::string name = info.param.lang;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // ---- the dialogs -----------------------------------------------------------------------
 

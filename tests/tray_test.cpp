@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -13,11 +14,21 @@
 #include "root/panel.h"
 #include "runtime/text_field.h"
 #include "support/game_kit.h"
+#include "support/world_doubles.h"
 
 using rt::Value;
 using testkit::GameKit;
 
 namespace {
+
+// The tray's own behaviour, on a world whose items hand on at once and keep
+// their levels: the real items belong to the world's tests.
+void use_plain_world(GameKit& kit) {
+  worldtest::use_item_doubles(kit.registry);
+  worldtest::use_sleepy_hobbit(kit.registry);
+  worldtest::use_ground_recorders(kit.registry);
+}
+
 
 const std::vector<int> kOrder = {3, 1, 10, 9, 2, 4, 5, 6, 7, 8};
 const std::string kOrderKey = "s_p3p1p10p9p2p4p5p6p7p8";
@@ -96,6 +107,7 @@ std::string two_digits(int n) {
 
 TEST(TrayDeal, SameOrderTwiceScoresThirtyThenTenAndKeepsTheKeyOnce) {
   GameKit kit;
+  use_plain_world(kit);
   kit.to_dealt_tray();
   ASSERT_TRUE(play(kit, kOrder));
   ASSERT_TRUE(scored(kit));
@@ -117,6 +129,7 @@ TEST(TrayDeal, SameOrderTwiceScoresThirtyThenTenAndKeepsTheKeyOnce) {
 
 TEST(TrayDeal, FinishedPanelsShowTheirTapNumberAndLevel) {
   GameKit kit;
+  use_plain_world(kit);
   kit.to_dealt_tray();
   ASSERT_TRUE(play(kit, kOrder));
   ASSERT_TRUE(scored(kit));
@@ -134,6 +147,7 @@ TEST(TrayDeal, FinishedPanelsShowTheirTapNumberAndLevel) {
 
 TEST(TrayDeal, TheHobbitIsInTheOrderKeyButNeverInTheWorldsQueue) {
   GameKit kit;
+  use_plain_world(kit);
   kit.to_dealt_tray();
   ASSERT_TRUE(tap(kit, 9));
   EXPECT_TRUE(kit.root().get("hobbit") == Value(1));
@@ -166,6 +180,7 @@ TEST(TrayDeal, TheLevelSumCheersAboveThirtyFiveAndGroansBelowTwenty) {
   for (const SumCase& c : cases) {
     SCOPED_TRACE(c.what);
     GameKit kit;
+    use_plain_world(kit);
     kit.to_dealt_tray();
     kit.sound.take_log();
     play_with_levels(kit, kOrder, c.levels);
@@ -194,6 +209,7 @@ TEST(TrayDeal, AchievementsAreUnlockedFromZeroUpToTheCountAtMax) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at_max);
     GameKit kit;
+    use_plain_world(kit);
     kit.to_dealt_tray();
     std::array<int, 10> levels;
     levels.fill(1);
@@ -207,6 +223,7 @@ TEST(TrayDeal, AchievementsAreUnlockedFromZeroUpToTheCountAtMax) {
 
 TEST(TrayDeal, AllTenAtMaxPayTheThousandOnceEverAndUnlockEveryLevel) {
   GameKit kit;
+  use_plain_world(kit);
   kit.to_dealt_tray();
   play_with_levels(kit, kOrder, kMaxima);
   EXPECT_EQ(kit.root().local_score, 1030u);
@@ -230,6 +247,7 @@ TEST(TrayDeal, AllTenAtMaxPayTheThousandOnceEverAndUnlockEveryLevel) {
 
 TEST(WorldEnd, EachTurnClosesWithTheRateBackTheUntappedPanelsArmedAndTheShareOffered) {
   GameKit kit;
+  use_plain_world(kit);
   kit.to_dealt_tray();
   ASSERT_TRUE(kit.click(path_of(2)));
   EXPECT_TRUE(kit.root().get("tweet_ok") == Value(0));
@@ -251,12 +269,18 @@ TEST(WorldEnd, EachTurnClosesWithTheRateBackTheUntappedPanelsArmedAndTheShareOff
 
 TEST(WorldEnd, TheWorldAndItsOrderClipRegisterOnceForTheCurtain) {
   GameKit kit;
+  use_plain_world(kit);
   kit.to_dealt_tray();
   rt::Clip* world = kit.find("all");
   std::vector<rt::Clip*> registered;
   if (auto list = kit.root().get("mc_array").as_list())
     for (const Value& v : *list) registered.push_back(v.clip());
-  EXPECT_EQ(registered, (std::vector<rt::Clip*>{world, world->child("junban").get()}));
+  // The world and its order clip come first, once each; the world's other clips follow.
+  ASSERT_GE(registered.size(), 2u);
+  EXPECT_EQ(registered[0], world);
+  EXPECT_EQ(registered[1], world->child("junban").get());
+  EXPECT_EQ(std::count(registered.begin(), registered.end(), world), 1);
+  EXPECT_EQ(std::count(registered.begin(), registered.end(), registered[1]), 1);
 }
 
 TEST(TrayTaps, EveryPanelIsDisarmedWhileDealingDuringATurnAndAfterTheFinish) {
@@ -291,6 +315,7 @@ TEST(TrayTaps, EveryPanelIsDisarmedWhileDealingDuringATurnAndAfterTheFinish) {
 
 TEST(TrayTaps, ADoubleTapIsTakenOnce) {
   GameKit kit;
+  use_plain_world(kit);
   kit.to_dealt_tray();
   const rt::Point centre = kit.find(path_of(4))->global_bounds()->centre();
   kit.sound.take_log();
@@ -305,6 +330,7 @@ TEST(TrayTaps, ADoubleTapIsTakenOnce) {
 
 TEST(TrayTaps, TheTapLandsOnThePanelsButtonNeverOnItsPicture) {
   GameKit kit;
+  use_plain_world(kit);
   kit.to_dealt_tray();
   for (int n = 1; n <= 10; ++n) {
     game::Panel& p = panel(kit, n);

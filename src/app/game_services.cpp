@@ -2,10 +2,13 @@
 
 #include <iostream>
 
+#include "online/game_service_settings.h"
+#include "online/server_client.h"
+#include "online/web_links.h"
 #include "runtime/app_info.h"
 #include "runtime/data_dir.h"
+#include "runtime/desktop_extensions.h"
 #include "runtime/sdl_sound.h"
-#include "runtime/trace.h"
 
 namespace app {
 
@@ -19,13 +22,38 @@ GameServices::GameServices(const Options& o)
   sound = o.headless ? std::make_unique<rt::SoundLog>()
                      : std::make_unique<rt::SoundLog>(std::make_unique<rt::SdlSoundPlayer>());
   http = std::make_unique<rt::CurlHttp>(rt::CurlHttp::Settings{});
-  online = std::make_unique<game::StandInOnline>();
+  rt::DesktopAppServices::Settings app_settings;
+  app_settings.data_dir = data_dir;
+  app_settings.language = o.lang;
+  app_settings.headless = o.headless;
+  app = std::make_unique<rt::DesktopAppServices>(app_settings);
+  extensions = std::make_unique<rt::ExtensionBridge>();
+  rt::install_desktop_extensions(
+      *extensions, {kGameServiceExtension, kSocialExtension, kAdvertisingExtension}, *stores,
+      data_dir);
+  online = std::make_unique<game::ServerOnline>(*http);
   platform = std::make_unique<game::Platform>(game::Platform{*stores, *sound, *online});
   platform->http = http.get();
-  platform->lang = o.lang.empty() ? rt::system_language() : o.lang;
+  platform->app = app.get();
+  platform->extensions = extensions.get();
+  platform->data_dir = data_dir;
+  platform->lang = app->language();
   platform->screen_w = o.screen_w;
   platform->screen_h = o.screen_h;
-  platform->version = rt::app_version();
+  platform->version = app->version();
+  platform->server_url = o.server;
+  platform->open_url = [this](const std::string& url) { app->open_web_page(url); };
+  const std::string settings = data_dir + "/" + game::kSettingsFileName;
+  platform->web_links = game::load_web_link_settings(settings);
+  platform->game_service = game::load_game_service_settings(settings);
+  platform->game_service_records = "gameservice";
+}
+
+// The online client and the extensions go before the stores they write to.
+GameServices::~GameServices() {
+  platform.reset();
+  online.reset();
+  extensions.reset();
 }
 
 }  // namespace app

@@ -84,6 +84,8 @@ void wire_game_hooks(Session& s) {
   s.hooks.wait_network = [&g] { g.http->wait_all(); };
   rt::Http* http = g.http.get();
   stage.add_network_pump([http] { http->poll(); });
+  rt::ExtensionBridge* extensions = g.extensions.get();
+  stage.add_network_pump([extensions] { extensions->pump(); });
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 namespace game {
 
 class GameRoot;
+struct OrderBatch;  // online/order_upload.h
+using OrderReplyHandler = std::function<void(const rt::Value& reply, const OrderBatch& sent)>;
 
 class Online {
  public:
@@ -29,8 +31,30 @@ class Online {
   // Sends the stored new orders; false when nothing was sent.
   virtual bool ReqUploadOrder(ReplyHandler on_reply) = 0;
 
+  // The transfer code's uploads: the new orders (the handler gets the keys they
+  // carried), then the packed save data. False when nothing was sent; settled
+  // runs once the request is over, whatever its outcome. A seam without a game
+  // server sends nothing.
+  virtual bool UploadOrders(OrderReplyHandler, std::function<void()> = {}) { return false; }
+  virtual bool ReqUploadGameData(ReplyHandler, std::function<void()> = {}) { return false; }
+  // The restore of a transfer code; done runs once it has finished. False when
+  // it started nothing (a request of the restore is out, a malformed code).
+  virtual bool StartDownLoad(std::function<void()>, const std::string&, const std::string&) {
+    return false;
+  }
+  virtual bool DownloadRequestOut() const { return false; }
+
   virtual void GameService_UnlockAchievement(const std::string& id) = 0;
+  // Sends the next waiting achievement, when signed in and none is out.
+  virtual void GameService_UnlockAchievementDone() {}
+  // The game-service button's sign-in; nothing when signed in already.
+  virtual void GameService_SignIn() {}
+  virtual bool GameService_IsSignIn() { return false; }
   virtual void GameService_SendLeaderboardScore(int64_t score) = 0;
+  // The service's own leaderboard and achievement screens, from the "other" menu;
+  // a seam without a game service shows nothing.
+  virtual void GameService_ShowLeaderboard() {}
+  virtual void GameService_ShowAchievement() {}
   virtual void GameServices_ShowGooglePlayBtn() = 0;
   virtual void SNS_SendTwitter(const std::string& text) = 0;
   virtual void Wendaro_ShowBanner() = 0;

@@ -41,6 +41,14 @@ void StandInOnline::GameService_SendLeaderboardScore(int64_t score) {
   calls.push_back("GameService_SendLeaderboardScore " + std::to_string(score));
 }
 
+void StandInOnline::GameService_ShowLeaderboard() {
+  calls.push_back("GameService_ShowLeaderboard");
+}
+
+void StandInOnline::GameService_ShowAchievement() {
+  calls.push_back("GameService_ShowAchievement");
+}
+
 void StandInOnline::GameServices_ShowGooglePlayBtn() {
   calls.push_back("GameServices_ShowGooglePlayBtn");
 }

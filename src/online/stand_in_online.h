@@ -23,6 +23,8 @@ class StandInOnline : public Online {
   bool ReqUploadOrder(ReplyHandler on_reply) override;
   void GameService_UnlockAchievement(const std::string& id) override;
   void GameService_SendLeaderboardScore(int64_t score) override;
+  void GameService_ShowLeaderboard() override;
+  void GameService_ShowAchievement() override;
   void GameServices_ShowGooglePlayBtn() override;
   void SNS_SendTwitter(const std::string& text) override;
   void Wendaro_ShowBanner() override;

@@ -2,6 +2,10 @@
 
 #include "clips/class_names.h"
 #include "online/online.h"
+#include "online/banner.h"
+#include "online/game_service_screens.h"
+#include "online/tsuushin_icon.h"
+#include "screens/screen_names.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
 
@@ -36,11 +40,14 @@ const rt::ClipTable& GameRoot::table() {
         ChildSpec{"backdrop", cls::kBackdrop, 1, 70},
         ChildSpec{"all", cls::kWorld, 16, 70, {237, 0}},
         ChildSpec{"panel", cls::kTray, 7, 70, {240, 640}},
+        ChildSpec{"panel_himitsu", cls::kSecretPanel, 7, 70, {732, 640}},
         ChildSpec{"score_all", cls::kScoreDisplay, 6, 70, {0, 0}},
         ChildSpec{"footer", cls::kFooter, 6, 70, {0, 740}},
         ChildSpec{"title_logo", cls::kTitleLogo, 4, 4, {240, 250}},
         ChildSpec{"id_version", cls::kIdVersion, 4, 4, {240, 700}},
         ChildSpec{"title_btn", cls::kTitleButton, 4, 4, {240, 520}},
+        ChildSpec{"GooglePlay_btn", cls::kGameServiceButton, 4, 4, {400, 110}},
+        ChildSpec{"wendaroBanner", cls::kBannerArea, 4, 4, {240, 740}},
         ChildSpec{"btn_1", cls::kDevButton, 5, 5, {120, 200}},
         ChildSpec{"btn_2", cls::kDevButton, 5, 5, {360, 200}},
         ChildSpec{"btn_3", cls::kDevButton, 5, 5, {120, 300}},
@@ -56,6 +63,7 @@ const rt::ClipTable& GameRoot::table() {
         ChildSpec{"title_dialog", cls::kTitleDialog, 6, 70},
         ChildSpec{"ok_dialog", cls::kMessageDialog, 1, 70},
         ChildSpec{"error_dialog", cls::kMessageDialog, 1, 70},
+        ChildSpec{"tsuushin_chu", cls::kTsuushinIcon, 1, 70, {240, 36}},
         ChildSpec{"maku", cls::kCurtain, 1, 70},
         ChildSpec{"maku_s", cls::kSplashCurtain, 1, 70},
     };

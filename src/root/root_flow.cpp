@@ -4,6 +4,7 @@
 #include <array>
 
 #include "online/online.h"
+#include "online/signup.h"
 #include "root/game_root.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -26,21 +27,14 @@ void GameRoot::click_title_F() {
 }
 
 void GameRoot::ResSignUp_Title(const Value& reply) {
-  if (!platform_.online.ResultCodeCheck(reply, true)) return;
-  Value id = S_iroiro().get("s_usrId");
-  if (!missing(id) && id != Value("0")) return;  // an id arrived meanwhile
-  store_user_id(reply.get("usrId"));
+  // Stored only when the reply is good, its id well formed and none arrived meanwhile.
+  if (TakeSignUpReply(*this, reply, true) != SignUpReply::kStored) return;
   platform_.online.Wendaro_ShowBanner();
   GameStart();
 }
 
-// The check-in's reply: its handling is the game-server client's.
-void GameRoot::ResSignUp(const Value& reply) {
-  if (!platform_.online.ResultCodeCheck(reply, false)) return;
-  Value id = reply.get("usrId");
-  Value stored = S_iroiro().get("s_usrId");
-  if (!missing(id) && (missing(stored) || stored == Value("0"))) store_user_id(id);
-}
+// The check-in's reply.
+void GameRoot::ResSignUp(const Value& reply) { game::ResSignUp(*this, reply); }
 
 void GameRoot::GameStart() {
   set("test_i", 0);

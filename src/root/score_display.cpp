@@ -7,6 +7,7 @@
 #include "clips/palette.h"
 #include "clips/register.h"
 #include "online/online.h"
+#include "online/sharing.h"
 #include "root/bursts.h"
 #include "root/game_root.h"
 #include "runtime/canvas.h"
@@ -135,13 +136,7 @@ void ScoreDisplay::share() {
   if (!root) return;
   root->se_F("egg_go");
   auto* text = score_text();
-  root->platform().online.SNS_SendTwitter(share_text(text ? text->text() : "0"));
-}
-
-// Stands in for the full share text (opening, product page, hashtags) until
-// sharing is built; it already carries the score as the field shows it.
-std::string ScoreDisplay::share_text(const std::string& score) {
-  return "TotalScore " + score + " ";
+  root->platform().online.SNS_SendTwitter(SnsShareText(*root, text ? text->text() : "0"));
 }
 
 rt::TextField* ScoreDisplay::score_text() const { return child("score_i").as<rt::TextField>(); }

@@ -26,7 +26,6 @@ class ScoreDisplay : public rt::Clip {
   double share_shown() const;
   rt::TextField* score_text() const;
   // The text posted by the share button.
-  static std::string share_text(const std::string& score);
 
   void draw(rt::Canvas& c) const override;
   std::optional<rt::Rect> art_bounds() const override;

@@ -157,8 +157,9 @@ void PanelTray::score_deal(GameRoot& root) {
     if (root.get("m" + std::to_string(n)) == Value("MAX")) ++at_max;
   max_i = at_max;
   if (at_max >= kPanelCount) root.score_gentei_F(root.get("ten_cong").to_uint(), "s_cong");
-  // The order upload takes its own reply; a failed upload leaves s_order for the next one.
-  root.platform().online.ReqUploadOrder([](const Value&) {});
+  // The client takes the reply and removes the sent orders; a failed upload leaves s_order
+  // for the next one.
+  root.platform().online.ReqUploadOrder(nullptr);
   unlock_achievements(root);
   cheer_by_level_sum(root);
   auto footer = root.child("footer");

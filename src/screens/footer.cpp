@@ -11,8 +11,8 @@ namespace game {
 using rt::ChildSpec;
 using rt::run;
 
-// Five buttons in a row; the other menu and the how-to panel open over the
-// play area from here, the panel in front of everything.
+// Five buttons in a row; the other menu, the how-to panel and the screens the
+// menu opens come over the play area from here, each in front of the one before.
 const rt::ClipTable& Footer::table() {
   static const rt::ClipTable t = [] {
     rt::ClipTable t;
@@ -26,6 +26,8 @@ const rt::ClipTable& Footer::table() {
         ChildSpec{"retry", cls::kRetryButton, 1, 1, footer_slot(3)},
         ChildSpec{"sonota", cls::kOtherButton, 1, 1, footer_slot(4)},
         ChildSpec{"how_to", cls::kHowToPanel, 1, 1},
+        ChildSpec{"hikitsugi", cls::kTransferScreen, 1, 1},
+        ChildSpec{"toiawase", cls::kInquiryScreen, 1, 1},
     };
     return t;
   }();

@@ -10,6 +10,7 @@
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens.h"
+#include "screens/secret_panel_stand_in.h"
 
 namespace game {
 
@@ -88,7 +89,11 @@ void MedalButton::click_F() {
 
 // The way back is the secret panel's own leave routine.
 void MedalButton::modoru_F() {
-  rt::trace("f_medal: the secret panel's kyoutsuu_F is not there yet");
+  GameRoot* root = root_of(*this);
+  if (SecretBackButton* back = root ? secret_back_button(*root) : nullptr)
+    back->kyoutsuu_F();
+  else
+    rt::trace("f_medal: no secret panel to leave the secret mode by");
   goto_and_stop("off");
 }
 

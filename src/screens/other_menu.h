@@ -1,6 +1,5 @@
 #pragma once
-// The footer's other button sonota with the window it opens, and the footer's
-// how-to-play panel how_to.
+// The footer's other button sonota and the menu window it opens.
 
 #include <optional>
 
@@ -25,22 +24,6 @@ class OtherButton : public rt::Clip {
   void closed();  // 1 "stay"
   void barred();  // 6 "off"
   void opened();  // 12 "oshikomi"
-};
-
-// 遊び方all_m_110: "stay" hidden, "pre_on" waiting before the first deal,
-// "on" open, "off" closing.
-class HowToPanel : public rt::Clip {
- public:
-  static const rt::ClipTable& table();
-  HowToPanel() : rt::Clip(table()) {}
-
-  void close_F();
-
- private:
-  void first_pose();  // 1
-  void opened();      // 16 "on"
-  void closed();      // 25
-  void rest();        // 29
 };
 
 }  // namespace game

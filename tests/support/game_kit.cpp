@@ -1,10 +1,26 @@
 #include "support/game_kit.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include "runtime/clip.h"
 
 namespace testkit {
+
+void GameKit::add_devices() {
+  app = std::make_unique<FakeAppServices>();
+  extensions = std::make_unique<rt::ExtensionBridge>();
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorrel-kit-XXXXXX").string();
+  if (::mkdtemp(pattern.data())) data_dir = pattern;
+  platform->app = app.get();
+  platform->extensions = extensions.get();
+  platform->data_dir = data_dir;
+  if (fake_http) {
+    platform->http = fake_http.get();
+    stage->add_network_pump([h = fake_http.get()] { h->poll(); });
+  }
+  stage->add_network_pump([bridge = extensions.get()] { bridge->pump(); });
+}
 
 rt::Clip* GameKit::find(const std::string& path) {
   rt::Clip* c = stage->root();

@@ -1,0 +1,37 @@
+#pragma once
+// A file of the game's own in a cache folder, for bytes handed to another app
+// for a while (the picture of a post). Its name is unique (a prefix, random
+// letters, a suffix); it is removed when the object goes. Files a run left
+// behind (it ended before the outcome came) are swept at the next start.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class CacheFile {
+ public:
+  // A new file in dir (made when missing) holding the bytes. Nullopt, traced,
+  // when it cannot be made or written whole.
+  static std::optional<CacheFile> write(const std::string& dir, std::string_view prefix,
+                                        std::string_view suffix, std::string_view bytes);
+  // Removes the files of dir named prefix...suffix; how many went.
+  static int remove_stale(const std::string& dir, std::string_view prefix, std::string_view suffix);
+
+  CacheFile(CacheFile&& other) noexcept;
+  CacheFile& operator=(CacheFile&& other) noexcept;
+  CacheFile(const CacheFile&) = delete;
+  CacheFile& operator=(const CacheFile&) = delete;
+  ~CacheFile();
+
+  // The absolute path; empty once removed.
+  const std::string& path() const { return path_; }
+  bool remove();
+
+ private:
+  explicit CacheFile(std::string path) : path_(std::move(path)) {}
+  std::string path_;
+};
+
+}  // namespace game
