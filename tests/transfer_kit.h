@@ -160,17 +160,47 @@ inline void win_progress(game::GameRoot& root, const std::vector<std::string>& k
   medal.flush();
 }
 
-// From the title into play, then the other menu's transfer entry.
-inline testing::AssertionResult open_transfer_screen(Device& d) {
+// From the title into play, the tray dealt.
+inline testing::AssertionResult to_play(Device& d) {
   d.root().S_iroiro().set("how_to_shoki", 1);  // no how-to panel over the tray
   if (!d.kit.click("title_btn")) return testing::AssertionFailure() << "no title button";
   if (!d.kit.until([&] { return d.label("panel.p1") == "on_stay"; }, 3000))
     return testing::AssertionFailure() << "the tray was not dealt";
+  return testing::AssertionSuccess();
+}
+
+// A deal tapped to its score; its order goes up at its end. `key` is its order key.
+inline testing::AssertionResult play_deal(Device& d, const std::vector<int>& panels,
+                                          std::string& key) {
+  key = "s_";
+  for (int n : panels) key += "p" + std::to_string(n);
+  for (int n : panels) {
+    const std::string path = "panel.p" + std::to_string(n);
+    if (!d.kit.until([&] { return d.label(path) == "on_stay"; }, 5000) || !d.kit.click(path) ||
+        !d.kit.until([&] { return d.root().get("quorrel_chu") == Value(0); }, 5000))
+      return testing::AssertionFailure() << "panel " << n << " did not play";
+  }
+  if (!d.kit.until([&] { return d.root().get("game_owari") == Value(1); }, 5000))
+    return testing::AssertionFailure() << "the deal was not scored";
+  auto sent = [&] {
+    auto waiting = d.root().S_iroiro().get("s_order").as_list();
+    return waiting && waiting->empty();
+  };
+  if (!d.kit.until(sent, 10)) return testing::AssertionFailure() << "the order did not go up";
+  if (d.root().S_iroiro().get(key) != Value(1))
+    return testing::AssertionFailure() << "no played key " << key;
+  return testing::AssertionSuccess();
+}
+
+// Into play when on the title, then the other menu's transfer entry.
+inline testing::AssertionResult open_transfer_screen(Device& d) {
+  if (d.root().current_frame() == 4)
+    if (auto playing = to_play(d); !playing) return playing;
   d.kit.click("footer.sonota.sonota_btn");
   d.kit.click("footer.sonota.list.hikitsugi_btn");
   if (d.label("footer.hikitsugi") != "on")
-    return testing::AssertionFailure()
-           << "the transfer screen is at " << d.label("footer.hikitsugi");
+    return testing::AssertionFailure() << "the transfer screen is at "
+                                       << d.label("footer.hikitsugi");
   return testing::AssertionSuccess();
 }
 

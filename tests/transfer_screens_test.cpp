@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "online/packed_data.h"
@@ -48,13 +49,21 @@ TEST_P(WholeTransfer, TheOtherDeviceHoldsEveryPackedKeyAndEveryOrder) {
   support::TraceLines trace;
   Device a(server.url());
   ASSERT_TRUE(a.to_title());
-  const std::vector<std::string> keys = transferkit::order_keys(orders);
-  transferkit::win_progress(a.root(), keys);
+  // One order played for real, the others as many deals would leave them.
+  std::vector<std::string> keys = transferkit::order_keys(std::max(orders - 1, 0), 1);
+  if (orders > 0) {
+    ASSERT_TRUE(transferkit::to_play(a));
+    std::string played;
+    ASSERT_TRUE(transferkit::play_deal(a, {3, 1, 10, 9, 2, 4, 5, 6, 7, 8}, played));
+    ASSERT_EQ(std::count(keys.begin(), keys.end(), played), 0);
+    keys.push_back(played);
+  }
+  transferkit::win_progress(a.root(), {keys.begin(), orders > 0 ? keys.end() - 1 : keys.end()});
   const rt::Http::Form packed = game::PackSaveData(a.root().S_iroiro(), a.root().S_medal());
 
   Issued issued;
   ASSERT_TRUE(transferkit::issue_code(a, issued));
-  EXPECT_EQ(server.succeeded("upload_order"), orders > 0 ? 1 : 0);
+  EXPECT_EQ(server.succeeded("upload_order"), orders > 1 ? 2 : orders);
   EXPECT_EQ(server.succeeded("upload_gamedata"), 1);
   EXPECT_EQ(a.root().get("Temp_relation_code"), Value(issued.code));
   EXPECT_EQ(a.root().get("Temp_relation_pass"), Value(issued.pass));
@@ -355,13 +364,11 @@ TEST(TransferScreen, TheShownCodeHoldsTheBackKeyAndItsOkReturnsToTheTitle) {
 TEST(TransferInDialog, OfferedOnlyBeforeTheFirstDealBelowTheLetterbox) {
   for (int shoki : {0, 1}) {
     GameKit kit({.screen_h = 900});
-    game::register_transfer_clips(kit.registry);
+    kit.stores.open("iroiro").set("how_to_shoki", shoki);
     kit.start();
     kit.to_title();
-    kit.root().S_iroiro().set("how_to_shoki", shoki);
-    auto dialog = kit.stage->make_clip(game::cls::kTransferDialog);
-    dialog->set_name("hikitsugi_dialog");
-    kit.root().add_child(dialog);
+    rt::Clip* dialog = kit.find("hikitsugi_dialog");  // the title's own
+    ASSERT_NE(dialog, nullptr);
     EXPECT_DOUBLE_EQ(dialog->y(), 50);  // the band above the stage
     EXPECT_EQ(dialog->current_label(), shoki == 0 ? "stay" : "non") << shoki;
     EXPECT_EQ(kit.find("hikitsugi_dialog.hikitsugi_btn") != nullptr, shoki == 0);
@@ -371,13 +378,9 @@ TEST(TransferInDialog, OfferedOnlyBeforeTheFirstDealBelowTheLetterbox) {
 
 struct DialogKit {
   DialogKit() {
-    game::register_transfer_clips(kit.registry);
     kit.start();
-    kit.to_title();
+    kit.to_title();  // the title's own dialog
     kit.root().S_iroiro().set("s_usrId", "123456789");
-    auto dialog = kit.stage->make_clip(game::cls::kTransferDialog);
-    dialog->set_name("hikitsugi_dialog");
-    kit.root().add_child(dialog);
     kit.sound.take_log();
   }
   std::string label() { return kit.find("hikitsugi_dialog")->current_label(); }
@@ -538,18 +541,3 @@ TEST(TransferInDialog, OneRestorePerTap) {
 }
 
 }  // namespace
-#include "runtime/render.h"
-namespace {
-TEST(TmpShots, DISABLED_Title) {
-  GameKit kit;
-  game::register_transfer_clips(kit.registry);
-  kit.start();
-  kit.to_title();
-  auto dialog = kit.stage->make_clip(game::cls::kTransferDialog);
-  dialog->set_name("hikitsugi_dialog");
-  kit.root().add_child(dialog);
-  kit.ticks(30);
-  std::string why;
-  rt::write_file("/tmp/title_shot.jpg", rt::snapshot_jpeg(*kit.stage->root()), why);
-}
-}

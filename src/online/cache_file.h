@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "runtime/files.h"
 
 namespace game {
 
@@ -19,19 +22,13 @@ class CacheFile {
   // Removes the files of dir named prefix...suffix; how many went.
   static int remove_stale(const std::string& dir, std::string_view prefix, std::string_view suffix);
 
-  CacheFile(CacheFile&& other) noexcept;
-  CacheFile& operator=(CacheFile&& other) noexcept;
-  CacheFile(const CacheFile&) = delete;
-  CacheFile& operator=(const CacheFile&) = delete;
-  ~CacheFile();
-
   // The absolute path; empty once removed.
-  const std::string& path() const { return path_; }
-  bool remove();
+  const std::string& path() const { return file_.path(); }
+  bool remove() { return file_.remove(); }
 
  private:
-  explicit CacheFile(std::string path) : path_(std::move(path)) {}
-  std::string path_;
+  explicit CacheFile(rt::TempFile file) : file_(std::move(file)) {}
+  rt::TempFile file_;
 };
 
 }  // namespace game

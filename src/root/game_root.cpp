@@ -4,6 +4,7 @@
 #include "online/online.h"
 #include "online/banner.h"
 #include "online/game_service_screens.h"
+#include "online/transfer_dialog.h"
 #include "online/tsuushin_icon.h"
 #include "screens/screen_names.h"
 #include "runtime/stage.h"
@@ -48,6 +49,7 @@ const rt::ClipTable& GameRoot::table() {
         ChildSpec{"title_btn", cls::kTitleButton, 4, 4, {240, 520}},
         ChildSpec{"GooglePlay_btn", cls::kGameServiceButton, 4, 4, {400, 110}},
         ChildSpec{"wendaroBanner", cls::kBannerArea, 4, 4, {240, 740}},
+        ChildSpec{"hikitsugi_dialog", cls::kTransferDialog, 4, 4},
         ChildSpec{"btn_1", cls::kDevButton, 5, 5, {120, 200}},
         ChildSpec{"btn_2", cls::kDevButton, 5, 5, {360, 200}},
         ChildSpec{"btn_3", cls::kDevButton, 5, 5, {120, 300}},

@@ -77,11 +77,16 @@ std::optional<TempFile> TempFile::write(std::string_view bytes, std::string_view
   std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
   if (ec) dir = "/tmp";
   // Named after the program, so a file left by a crash says whose it was.
-  std::string pattern = (dir / (std::string(program_invocation_short_name) + "-XXXXXX")).string();
+  return write_in(dir.string(), std::string(program_invocation_short_name) + "-", bytes, suffix);
+}
+
+std::optional<TempFile> TempFile::write_in(const std::string& dir, std::string_view prefix,
+                                           std::string_view bytes, std::string_view suffix) {
+  std::string pattern = (std::filesystem::path(dir) / std::string(prefix)).string() + "XXXXXX";
   pattern.append(suffix);
   Fd fd(::mkstemps(pattern.data(), static_cast<int>(suffix.size())));
   if (fd.get() < 0) {
-    trace("temporary file in " + dir.string() + " cannot be made: " + std::strerror(errno));
+    trace("temporary file in " + dir + " cannot be made: " + std::strerror(errno));
     return std::nullopt;
   }
   TempFile file(pattern);

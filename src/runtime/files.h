@@ -15,6 +15,10 @@ class TempFile {
   // A new file holding the bytes; its name ends with the suffix (".jpg").
   // Nullopt, with a trace line, when it cannot be made or written whole.
   static std::optional<TempFile> write(std::string_view bytes, std::string_view suffix = "");
+  // The same in a folder of the caller's (which must exist), named prefix,
+  // random letters, suffix.
+  static std::optional<TempFile> write_in(const std::string& dir, std::string_view prefix,
+                                          std::string_view bytes, std::string_view suffix = "");
 
   TempFile(TempFile&& other) noexcept;
   TempFile& operator=(TempFile&& other) noexcept;

@@ -170,15 +170,11 @@ void Bone::first_stage() {
 
 void Bone::next_stage() {
   add_root_var(*this, "hone", 1);
-  junban_next(*this);
-  stop();
+  hand_on_and_stop(*this);
 }
 
 // Every later play only hands the turn on.
-void Bone::rest_handing_on() {
-  junban_next(*this);
-  prev_frame();
-}
+void Bone::rest_handing_on() { hand_on_and_step_back(*this); }
 
 // Stops first: the holder's "non_mask" plays the bone on from "gaikotsu_go"
 // at once, and a stop after it would hold the bone there.

@@ -37,6 +37,16 @@ void world_max_check(const rt::Clip& c) {
   rt::trace("max_check: no cube world above " + c.path());
 }
 
+void hand_on_and_stop(rt::Clip& c) {
+  junban_next(c);
+  c.stop();
+}
+
+void hand_on_and_step_back(rt::Clip& c) {
+  junban_next(c);
+  c.prev_frame();
+}
+
 void finish_deal(const rt::Clip& c) {
   if (GameRoot* root = root_of(c)) root->child("panel").goto_and_play("finish");
 }
@@ -47,6 +57,8 @@ void register_once(rt::Clip& c) {
   c.set("MC_shoki", 1);
   root->mc_push_F(&c);
 }
+
+bool on_stage(const rt::Clip& c) { return root_of(c) != nullptr; }
 
 Value root_var(const rt::Clip& c, const std::string& name) {
   if (GameRoot* root = root_of(c)) return root->get(name);

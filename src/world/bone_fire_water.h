@@ -33,6 +33,12 @@ void world_max_check(const rt::Clip& c);
 void finish_deal(const rt::Clip& c);
 // Registers the clip with the curtain once, guarded by its `MC_shoki`.
 void register_once(rt::Clip& c);
+// Whether the clip stands under the game's root (not on a bench or a preview).
+bool on_stage(const rt::Clip& c);
+// Hands the turn on, then stops the clip or steps it back a frame (a loop
+// that hands on at every later play).
+void hand_on_and_stop(rt::Clip& c);
+void hand_on_and_step_back(rt::Clip& c);
 
 // A root variable, unset off the stage.
 rt::Value root_var(const rt::Clip& c, const std::string& name);

@@ -32,8 +32,6 @@ constexpr int kHeadlessFrames = 97;
 constexpr int kBound = 2, kBoundPlays = 6, kBoundEnd = 37, kBallScene = 38, kTurtleBounce = 52,
               kBallEnd = 74;
 
-bool on_stage(const rt::Clip& c) { return root_of(c) != nullptr; }
-
 bool cong_ok_unset(const rt::Clip& c) {
   GameRoot* root = root_of(c);
   return root && root->S_iroiro().get("cong_ok") == Value();

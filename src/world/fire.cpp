@@ -30,8 +30,6 @@ constexpr int kArrive = 26, kSecond = 39, kThird = 52, kBigFire = 69, kPuffOrJum
 constexpr int kFlameFrames = 62;
 constexpr int kBe = 2, kBe2 = 4, kCheck = 9, kLoop = 17, kBowan = 18, kPuffed = 46, kLeap = 47;
 
-bool on_stage(const rt::Clip& c) { return root_of(c) != nullptr; }
-
 void play_block(const rt::Handle& world, int row, int n, std::string_view label) {
   world.child("b" + std::to_string(row) + "_" + std::to_string(n)).goto_and_play(label);
 }
@@ -99,14 +97,10 @@ void Fire::rest() {
 
 void Fire::arrive() {
   set_root_var(*this, "fire", 1);
-  junban_next(*this);
-  stop();
+  hand_on_and_stop(*this);
 }
 
-void Fire::hand_on_stop() {
-  junban_next(*this);
-  stop();
-}
+void Fire::hand_on_stop() { hand_on_and_stop(*this); }
 
 // With the bridge at two parts the big fire burns it, and the bridge hands
 // the turn on once it has burnt.
@@ -177,10 +171,7 @@ void Fire::into_pond() {
   if (root && root->S_medal().get("m21") == Value(1)) goto_and_play("medal_skip");
 }
 
-void Fire::rest_handing_on() {
-  junban_next(*this);
-  prev_frame();
-}
+void Fire::rest_handing_on() { hand_on_and_step_back(*this); }
 
 // ---- 炎_大ｍ_327 -----------------------------------------------------------------
 

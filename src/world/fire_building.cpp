@@ -97,17 +97,13 @@ void Building::rest() {
   goto_and_stop("stay");
 }
 
-void Building::arrive() {
-  junban_next(*this);
-  stop();
-}
+void Building::arrive() { hand_on_and_stop(*this); }
 
 void Building::dig() { child("owan").goto_and_play("ana"); }
 
 void Building::road_closed() {
   set_root_var(*this, "tsuukoudome", 1);
-  junban_next(*this);
-  stop();
+  hand_on_and_stop(*this);
 }
 
 // Without the waterfall every later step repeats the second.
@@ -121,20 +117,15 @@ void Building::lawn() { child("owan").goto_and_play("shibahu"); }
 void Building::road_open() {
   set_root_var(*this, "paip6_ok", 1);
   set_root_var(*this, "tsuukoudome", 0);
-  junban_next(*this);
-  stop();
+  hand_on_and_stop(*this);
 }
 
 void Building::at_maximum() {
   add_root_var(*this, "max_i", 1);
-  junban_next(*this);
-  stop();
+  hand_on_and_stop(*this);
 }
 
-void Building::rest_handing_on() {
-  junban_next(*this);
-  prev_frame();
-}
+void Building::rest_handing_on() { hand_on_and_step_back(*this); }
 
 void Building::sunk() {
   stop();
@@ -152,8 +143,7 @@ void Building::open_hole() { child("owan").goto_and_stop("ana_stay"); }
 // The burning building lifts the fire above its maximum, to 4 and then 5.
 void Building::burning() {
   set_root_var(*this, "m10", 4);
-  junban_next(*this);
-  stop();
+  hand_on_and_stop(*this);
 }
 
 void Building::road_clear() { set_root_var(*this, "tsuukoudome", 0); }
@@ -161,8 +151,7 @@ void Building::burn_body() { child("owan").goto_and_play("fire"); }
 
 void Building::burnt_down() {
   set_root_var(*this, "m10", 5);
-  junban_next(*this);
-  prev_frame();
+  hand_on_and_step_back(*this);
 }
 
 // ---- 建物_本体 -------------------------------------------------------------------

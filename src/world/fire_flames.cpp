@@ -18,8 +18,6 @@ using namespace item_link;
 
 namespace {
 
-bool on_stage(const rt::Clip& c) { return root_of(c) != nullptr; }
-
 constexpr int kEyeFrames = 7;
 constexpr uint32_t kBlinkOdds = 100;
 
