@@ -87,6 +87,31 @@ TEST(TempFile, HonoursTheTemporaryFolderOfTheEnvironment) {
   EXPECT_EQ(fs::path(file->path()).parent_path(), fs::path(dir.path()));
 }
 
+TEST(TempFile, InAFolderOfOurOwnCarriesPrefixAndSuffix) {
+  support::TempDir dir;
+  std::string path;
+  {
+    auto file = rt::TempFile::write_in(dir.path(), "pic-", kPictureBytes, ".jpg");
+    ASSERT_TRUE(file);
+    path = file->path();
+    const fs::path p(path);
+    EXPECT_EQ(p.parent_path(), fs::path(dir.path()));
+    const std::string name = p.filename().string();
+    EXPECT_EQ(name.rfind("pic-", 0), 0u) << name;
+    EXPECT_EQ(p.extension(), ".jpg");
+    EXPECT_GT(name.size(), std::string("pic-.jpg").size()) << name;
+    EXPECT_EQ(bytes_of(path), kPictureBytes);
+  }
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(TempFile, InAMissingFolderIsNotMade) {
+  support::TempDir dir;
+  support::TraceLines trace;
+  EXPECT_FALSE(rt::TempFile::write_in(dir.file("absent"), "pic-", "x", ".jpg"));
+  EXPECT_EQ(trace.count_containing("cannot be made"), 1) << trace.all();
+}
+
 struct SystemTextCase {
   const char* what;
   std::function<std::string(const support::TempDir&)> make;  // gives the path to read
