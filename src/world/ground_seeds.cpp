@@ -208,10 +208,13 @@ void BridgeSeed::ready_three() { ready(3); }
 
 // The bridge stands; the ground clip that laid it goes on with the flower, or
 // rests. A bridge of two or three parts laid while the big fire burns catches fire.
+// A laid bridge of any length carries the ladder: a bridge laid before the seed's
+// last stage would otherwise leave the ladder, and with it the deal, stuck.
 void BridgeSeed::laid(int parts, bool can_burn) {
   GameRoot* root = root_of(*this);
   if (!root) return;
   root->set("hashi", parts);
+  root->set("hashigo_ok", 1);
   rt::trace("bridge: laid with " + std::to_string(parts) + " part(s)");
   auto chijo03 = world_child(*this, "chijo03");
   if (root_is(*root, "flower", 1) && root_is(*root, "vase", 1))

@@ -211,6 +211,15 @@ void NormalWorld::start_ending() {
   GameRoot* root = root_of(*this);
   if (!root) return;
   auto is = [&](const char* name, int v) { return root->get(name) == Value(v); };
+  std::string levels = "levels at frame " + std::to_string(current_frame()) + ":";
+  for (const char* name :
+       {"max_i", "tsubo_sechi", "tsubo_ware", "m3", "m7", "m8", "m1", "paip", "ball_ok"}) {
+    levels += ' ';
+    levels += name;
+    levels += '=';
+    levels += root->get(name).to_text();
+  }
+  trace_turn(levels);
   if (is("max_i", 8) && is("tsubo_sechi", 1) && is("tsubo_ware", 0) && is("m3", 1) && is("m7", 6) &&
       is("m8", 2) && is("m1", 5)) {
     trace_turn("ending: the clear scene");
