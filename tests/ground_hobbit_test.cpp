@@ -286,7 +286,7 @@ TEST_F(Ground, TheGroundLaysTheBridgeThatTheBridgeSeedHasMadeReady) {
   }
 }
 
-TEST_F(Ground, ALaidBridgeSendsTheFlowerOnOrRestsTheGround) {
+TEST_F(Ground, ALaidBridgeOfAnyLengthCarriesTheLadderAndSendsTheFlowerOnOrRestsTheGround) {
   struct Case {
     const char* label;
     int parts;
@@ -302,11 +302,13 @@ TEST_F(Ground, ALaidBridgeSendsTheFlowerOnOrRestsTheGround) {
     SCOPED_TRACE(c.label);
     log.clear();
     set("flower", c.flower), set("vase", c.vase), set("bigfire", 0), set("hashi", 0);
+    set("hashigo_ok", 0);
     probe("chijo03");
     rt::Clip* o1 = install("o1", gc::kBridgeSeed);
     o1->goto_and_play(c.label);
     ASSERT_TRUE(until_stopped(o1, 300));
     EXPECT_EQ(var("hashi"), Value(c.parts));
+    EXPECT_EQ(var("hashigo_ok"), Value(1));
     EXPECT_TRUE(logged(c.ground_gets));
     const int rest = o1->current_frame();
     o1->play();

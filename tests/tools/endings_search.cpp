@@ -128,7 +128,9 @@ Outcome play(const Order& taps, uint64_t seed) {
   out.score = out.best_frame / 100.0 + 3 * num("max_i") + levels + clear_terms +
               2 * is("hashigo", "1") + is("hashi", "3") - 3 * is("tsubo_ware", "1") +
               is("dandan_taki", "1") + is("paip5_ok", "1") + is("ball_ok", "1") +
-              is("tsubo_tsuta", "1") + is("tsubo_flower", "1") + (out.stuck ? -50 : 0);
+              is("tsubo_tsuta", "1") + is("tsubo_flower", "1") + is("hashigo_ok", "1") +
+              is("paip_hole", "1") + is("seiki", "1") + num("paip") / 2 +
+              (num("hashi") >= 1 && num("hashi") <= 3 ? 1 : 0) + (out.stuck ? -50 : 0);
   return out;
 }
 
