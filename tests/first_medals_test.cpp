@@ -73,6 +73,10 @@ TEST_F(FirstMedals, TheFirstClearAwardsTheFiveOnceAndASecondClearDoesNot) {
   EXPECT_EQ(label("medal_shoki5"), "stay") << "the scene is skipped";
   EXPECT_EQ(label("footer.f_medal"), "on_stay");
   EXPECT_EQ(kit.stage->table_faults, 0);
+
+  // The medal button takes the player into the secret mode.
+  ASSERT_TRUE(kit.click("footer.f_medal.medal_btn"));
+  EXPECT_TRUE(kit.until([&] { return kit.root().mode_i == "himitsu"; }, 600));
 }
 
 // The holder played over a save that has its medals (a restored one) hands the

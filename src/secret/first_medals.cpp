@@ -48,8 +48,8 @@ const rt::ClipTable& FirstMedalHolder::table() {
                  {kHolderFrames, run(&FirstMedalHolder::hold)}};
     // Fanned out side by side; `m5` last, the one that awards them all.
     for (int n = 1; n <= 5; ++n)
-      t.children.push_back(ChildSpec{"m" + std::to_string(n), cls::kFirstMedal, kOn,
-                                     kHolderFrames, {(n - 3) * 56.0, 0}});
+      t.children.push_back(ChildSpec{
+          "m" + std::to_string(n), cls::kFirstMedal, kOn, kHolderFrames, {(n - 3) * 56.0, 0}});
     return t;
   }();
   return t;
