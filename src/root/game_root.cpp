@@ -44,6 +44,8 @@ const rt::ClipTable& GameRoot::table() {
         ChildSpec{"panel_himitsu", cls::kSecretPanel, 7, 70, {732, 640}},
         ChildSpec{"score_all", cls::kScoreDisplay, 6, 70, {0, 0}},
         ChildSpec{"footer", cls::kFooter, 6, 70, {0, 740}},
+        // Lives with the deal's world: the monster's jaw plays it in the first clear.
+        ChildSpec{"medal_shoki5", cls::kFirstMedalHolder, 16, 70, {240, 400}},
         ChildSpec{"title_logo", cls::kTitleLogo, 4, 4, {240, 250}},
         ChildSpec{"id_version", cls::kIdVersion, 4, 4, {240, 700}},
         ChildSpec{"title_btn", cls::kTitleButton, 4, 4, {240, 520}},

@@ -7,6 +7,7 @@
 
 #include "clips/class_names.h"
 #include "world/blocks.h"
+#include "world/pipe_names.h"
 #include "world/world.h"
 #include "world/world_names.h"
 
@@ -21,6 +22,10 @@ constexpr int kLast = 1610;
 // Markers and medals leave before the scenes, so a jump into a scene never
 // places them anew; none starts on a frame that a waiting turn steps back over.
 constexpr int kMarkersEnd = 1428;
+// Both scenes reach the level-7 pipe here ("clear_sub" stands on this frame),
+// far enough before the wait at 1540 that the pipe's resume at its frame 26
+// or 51 finds the world stopped there.
+constexpr int kLv7PipeFirst = 1520;
 
 struct Place {
   const char* name;
@@ -106,6 +111,8 @@ const Place kFront[] = {
     {"m9", wc::kHiddenMedal, -40, 420, 1196, kMarkersEnd},
     {"m10", wc::kHiddenMedal, 60, 440, 1237, kMarkersEnd},
     {"quorrel", wc::kTitleWord, -36, 120},
+    // The level-7 pipe shoots at the monster's head on `t7` and then plays the world on.
+    {"paip7", pipe_cls::kPipeLv7, -30, 205, kLv7PipeFirst, kLast},
 };
 
 ChildSpec spec(const Place& p) {
