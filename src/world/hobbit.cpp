@@ -20,8 +20,8 @@ using rt::Value;
 namespace {
 
 // h1's labels: "neru" leads into 34, "okiru" into 40 and 74, "koudou_on" into 78.
-constexpr int kNeru = 2, kAsleep = 34, kOkiru = 35, kKoudouOn = 75, kOreNoTurn = 89,
-              kThrownBack = 126, kCatchStay = 127;
+constexpr int kNeru = 2, kAsleep = 34, kOkiru = 35, kKoudouOn = 75, kStartAction = 78,
+              kOreNoTurn = 89, kThrownBack = 126, kCatchStay = 127;
 // The bubble's loop, and the frames at which it looks at `okiro`.
 constexpr int kBubbleOn = 38, kBubbleEnd = 73;
 // h_catch's labels: "on" and "nageru" lead into the throws of 72-88, "ore_no_turn"
@@ -50,7 +50,7 @@ const rt::ClipTable& SeatedHobbit::table() {
                  {kAsleep, run(&SeatedHobbit::asleep)},
                  {40, run(&SeatedHobbit::awake)},
                  {74, run(&SeatedHobbit::decide)},
-                 {78, run(&SeatedHobbit::start_action)},
+                 {kStartAction, run(&SeatedHobbit::start_action)},
                  {88, run(&SeatedHobbit::wait)},
                  {kThrownBack, run(&SeatedHobbit::thrown_back)}};
     t.children = {ChildSpec{"nemuke", ground_cls::kSleepBubble, kAsleep, kAsleep, {10, -22}}};
@@ -121,9 +121,21 @@ void SeatedHobbit::thrown_back() {
   world_child(*this, "h_catch").goto_and_play("ore_no_turn");
 }
 
-std::optional<rt::Rect> SeatedHobbit::art_bounds() const { return rt::Rect{-10, -22, 20, 22}; }
+// Once the partner lifts it into the pipe, the hobbit is the pipe's to draw.
+bool SeatedHobbit::in_the_pipe() const {
+  const GameRoot* root = root_of(*this);
+  const int f = current_frame();
+  const bool walking_to_partner = f >= kKoudouOn && f < kStartAction;
+  return root && root->get("hobbit_paip_in") == Value(1) && !walking_to_partner;
+}
+
+std::optional<rt::Rect> SeatedHobbit::art_bounds() const {
+  if (in_the_pipe()) return std::nullopt;
+  return rt::Rect{-10, -22, 20, 22};
+}
 
 void SeatedHobbit::draw(rt::Canvas& c) const {
+  if (in_the_pipe()) return;
   const int f = current_frame();
   if (f < kNeru) return art::draw_hobbit(c, 0, 0, art::Pose::kSit, 0);
   if (f <= kAsleep)
