@@ -8,6 +8,7 @@
 #include "world/ground_markers.h"
 #include "world/ground_names.h"
 #include "world/hobbit_art.h"
+#include "world/hobbit_decor.h"
 #include "world/pipe_steps.h"
 #include "world/world.h"
 
@@ -123,10 +124,9 @@ void SeatedHobbit::thrown_back() {
 
 // Once the partner lifts it into the pipe, the hobbit is the pipe's to draw.
 bool SeatedHobbit::in_the_pipe() const {
-  const GameRoot* root = root_of(*this);
   const int f = current_frame();
   const bool walking_to_partner = f >= kKoudouOn && f < kStartAction;
-  return root && root->get("hobbit_paip_in") == Value(1) && !walking_to_partner;
+  return hobbit_in_the_pipe(*this) && !walking_to_partner;
 }
 
 std::optional<rt::Rect> SeatedHobbit::art_bounds() const {
