@@ -1,7 +1,7 @@
 // What the normal cube shows, drawn through the real renderer with every real
 // clip in place and the deal played by real taps: nothing of an item before
-// its arrival, its arrival in view, and no hobbit left on the cube once it has
-// climbed into the pipe.
+// its arrival, its arrival in view, one pot once it is set on the fire, and no
+// hobbit left on the cube once it has climbed into the pipe.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +99,18 @@ TEST(WorldPictures, EachItemShowsNothingBeforeItsArrivalAndItsArrivalShows) {
     EXPECT_EQ(drawn_pixels(kit, item.clips), 0) << "before its arrival";
     EXPECT_GT(tap_and_watch(kit, item.panel, item.clips), 0) << "its arrival";
   }
+}
+
+TEST(WorldPictures, APotSetOnTheFireShowsOnceOnTheGround) {
+  testkit::GameKit kit;
+  kit.to_dealt_tray();
+  // The pot is made by the fifth tap and the fire comes sixth: the idle hobbit sets the pot.
+  for (int panel : {4, 6, 9, 1, 5}) tap_and_watch(kit, panel, {});
+  EXPECT_GT(drawn_pixels(kit, {"p6"}), 0) << "the pot stands in its item";
+  tap_and_watch(kit, 10, {});
+  ASSERT_EQ(kit.root().get("tsubo_sechi"), Value(1));
+  EXPECT_EQ(drawn_pixels(kit, {"p6"}), 0);
+  EXPECT_GT(drawn_pixels(kit, {"hobbit_shoki.tsubo"}), 0);
 }
 
 TEST(WorldPictures, NoHobbitStandsOnTheCubeOnceItHasClimbedIntoThePipe) {

@@ -110,11 +110,13 @@ void Pot::armed() {
   child("yuge").goto_and_play("on");
 }
 
-// In the pot item it stands only once the pot has come; set on the fire it always does.
+// In the pot item it stands from the pot's coming until it is set on the fire,
+// where the ground's finished pot is the one that shows it; set on the fire
+// it always does.
 bool Pot::shown() const {
   if (dynamic_cast<const FinishedPot*>(parent())) return true;
   const GameRoot* root = root_of(*this);
-  return root && root->get("tsubo") == Value(1);
+  return root && root->get("tsubo") == Value(1) && root->get("tsubo_sechi") != Value(1);
 }
 
 std::optional<rt::Rect> Pot::art_bounds() const {
