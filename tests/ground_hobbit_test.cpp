@@ -17,6 +17,7 @@
 #include "runtime/random.h"
 #include "runtime/trace.h"
 #include "support/clip_kit.h"
+#include "support/drawn_pixels.h"
 #include "support/game_kit.h"
 #include "world/ground_names.h"
 #include "world/world.h"
@@ -916,6 +917,8 @@ TEST_F(Ground, TheWorldStopsCatchBallAndTheHobbitStands) {
   }
   ASSERT_TRUE(until_stopped(partner, 100));
   EXPECT_EQ(partner->current_frame(), 131);
+  EXPECT_EQ(testkit::drawn_pixels(*partner), 0) << "the partner has walked off";
+  EXPECT_GT(testkit::drawn_pixels(*h1), 0) << "the hobbit stands";
   EXPECT_EQ(ends(), 1);
 }
 

@@ -1,7 +1,8 @@
 // What the normal cube shows, drawn through the real renderer with every real
 // clip in place and the deal played by real taps: nothing of an item before
-// its arrival, its arrival in view, one pot once it is set on the fire, and no
-// hobbit left on the cube once it has climbed into the pipe.
+// its arrival, its arrival in view, one pot once it is set on the fire, the
+// idle hobbit gone once the world digs, and no hobbit left on the cube once it
+// has climbed into the pipe.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/cairo_canvas.h"
 #include "runtime/clip.h"
-#include "runtime/render.h"
+#include "support/drawn_pixels.h"
 #include "support/game_kit.h"
 #include "world/world_names.h"
 
@@ -20,26 +20,13 @@ namespace {
 using rt::Value;
 namespace wc = game::world_cls;
 
-// Pixels that the clips at these world paths draw on the stage, each with its
-// ancestors' placement; a clip that is missing, or hidden with an ancestor,
-// draws none.
+// Pixels that the clips at these world paths draw on the stage; a missing
+// clip draws none.
 int drawn_pixels(testkit::GameKit& kit, const std::vector<std::string>& paths) {
   rt::Surface s(480, 800);
-  for (const std::string& path : paths) {
-    const rt::Clip* clip = kit.find("all." + path);
-    bool shown = clip != nullptr;
-    for (const rt::Clip* c = clip; shown && c; c = c->parent()) shown = c->visible();
-    if (!shown) continue;
-    s.canvas().save();
-    if (const rt::Clip* p = clip->parent()) s.canvas().transform(p->global_matrix());
-    rt::render_tree(s.canvas(), *clip);
-    s.canvas().restore();
-  }
-  const uint8_t* px = s.pixels();
-  int n = 0;
-  for (int y = 0; y < s.height(); ++y)
-    for (int x = 0; x < s.width(); ++x) n += px[y * s.stride() + x * 4 + 3] != 0;
-  return n;
+  for (const std::string& path : paths)
+    if (const rt::Clip* clip = kit.find("all." + path)) testkit::draw_as_on_stage(s, *clip);
+  return testkit::covered_pixels(s);
 }
 
 // Taps the panel once it is armed; then, every few ticks until the turn is
@@ -111,6 +98,15 @@ TEST(WorldPictures, APotSetOnTheFireShowsOnceOnTheGround) {
   ASSERT_EQ(kit.root().get("tsubo_sechi"), Value(1));
   EXPECT_EQ(drawn_pixels(kit, {"p6"}), 0);
   EXPECT_GT(drawn_pixels(kit, {"hobbit_shoki.tsubo"}), 0);
+}
+
+TEST(WorldPictures, TheIdleHobbitLeavesTheCubeWhenTheWorldDigs) {
+  testkit::GameKit kit;
+  kit.to_dealt_tray();
+  EXPECT_GT(tap_and_watch(kit, 9, {"h1"}), 0);
+  tap_and_watch(kit, 2, {});  // the water source: the hobbit digs the pond
+  ASSERT_GT(kit.find("all")->current_frame(), 15);
+  EXPECT_EQ(drawn_pixels(kit, {"h1"}), 0);
 }
 
 TEST(WorldPictures, NoHobbitStandsOnTheCubeOnceItHasClimbedIntoThePipe) {

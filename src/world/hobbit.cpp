@@ -27,8 +27,8 @@ constexpr int kNeru = 2, kAsleep = 34, kOkiru = 35, kKoudouOn = 75, kStartAction
 constexpr int kBubbleOn = 38, kBubbleEnd = 73;
 // h_catch's labels: "on" and "nageru" lead into the throws of 72-88, "ore_no_turn"
 // into 101, "oku" into 113 and 131, "paip_go" into 212.
-constexpr int kCatchOn = 2, kNageru = 60, kPartnerTurn = 89, kOku = 102, kPaipGo = 132,
-              kCatchFrames = 212;
+constexpr int kCatchOn = 2, kNageru = 60, kPartnerTurn = 89, kOku = 102, kRest = 131,
+              kPaipGo = 132, kCatchFrames = 212;
 
 constexpr rt::Color kPartnerCoat = rt::Color::hex(0x1E88E5);
 
@@ -223,7 +223,7 @@ const rt::ClipTable& CatchBall::table() {
                  {88, run(&CatchBall::hobbit_turn)},
                  {101, run(&CatchBall::partner_throws)},
                  {113, run(&CatchBall::show_o2)},
-                 {131, run(&CatchBall::rest)},
+                 {kRest, run(&CatchBall::rest)},
                  {kCatchFrames, run(&CatchBall::into_pipe)}};
     t.children = ground_marker_children(ground_cls::kCatchBall);
     return t;
@@ -295,13 +295,13 @@ void CatchBall::into_pipe() {
 }
 
 std::optional<rt::Rect> CatchBall::art_bounds() const {
-  if (current_frame() == 1) return std::nullopt;
+  if (current_frame() == 1 || current_frame() == kRest) return std::nullopt;
   return rt::Rect{-10, -22, 20, 22};
 }
 
 void CatchBall::draw(rt::Canvas& c) const {
   const int f = current_frame();
-  if (f == 1) return;
+  if (f == 1 || f == kRest) return;  // resting, or gone after walking off
   if (f >= kPaipGo) {  // lifting the hobbit up to the pipe
     return art::draw_hobbit(c, 0, 0, art::Pose::kCarry, f, false, kPartnerCoat);
   }

@@ -21,8 +21,11 @@ constexpr int kLast = 1610;
 // Markers and medals leave before the scenes, so a jump into a scene never
 // places them anew; none starts on a frame that a waiting turn steps back over.
 constexpr int kMarkersEnd = 1428;
-// The hobbit and its partners come with the hobbit's arrival, the world's label "on".
-constexpr int kHobbitArrives = 3;
+// The hobbit and its partners come with the hobbit's arrival, the world's label
+// "on". The idle hobbit belongs to the head of the timeline, where it idles
+// turn after turn; the world never comes back there once it digs, and the
+// ground clips show the hobbit at work.
+constexpr int kHobbitArrives = 3, kHobbitIdles = 14;
 // The pedestals rise with the pedestal stretch, just before the road closes as
 // the waterfall starts (1349), so daiza01's frame 1 reset of `takusu` comes
 // first and its frame 5 sees the 1.
@@ -100,7 +103,7 @@ const Place kFront[] = {
     // The hobbit and its partners.
     {"h", wc::kSideWalker, 100, 192, kHobbitArrives},
     {"k1", wc::kWalker, -190, 218, kHobbitArrives},
-    {"h1", wc::kSeatedHobbit, -165, 212, kHobbitArrives},
+    {"h1", wc::kSeatedHobbit, -165, 212, kHobbitArrives, kHobbitIdles},
     {"h_catch", wc::kCatchBall, -128, 212, kHobbitArrives},
     {"ball_rakka", wc::kFallingBall, 170, 200},
     // The water source's level when the river first runs; the hidden medals.
