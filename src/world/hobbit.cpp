@@ -303,7 +303,9 @@ void CatchBall::draw(rt::Canvas& c) const {
   const int f = current_frame();
   if (f == 1 || f == kRest) return;  // resting, or gone after walking off
   if (f >= kPaipGo) {  // lifting the hobbit up to the pipe
-    return art::draw_hobbit(c, 0, 0, art::Pose::kCarry, f, false, kPartnerCoat);
+    art::draw_hobbit(c, 0, 0, art::Pose::kCarry, f, false, kPartnerCoat);
+    const double up = art::progress(f, kPaipGo, kCatchFrames);
+    return art::draw_hobbit(c, 2, -14 - 12 * up, art::Pose::kStand, f);
   }
   if (f >= kOku) {  // the partner walks off
     return art::draw_hobbit(c, 20 * art::progress(f, kOku, 131), 0, art::Pose::kWalk, f, true,
