@@ -88,7 +88,7 @@ TEST(WorldPictures, EachItemShowsNothingBeforeItsArrivalAndItsArrivalShows) {
   }
 }
 
-TEST(WorldPictures, APotSetOnTheFireShowsOnceOnTheGround) {
+TEST(WorldPictures, APotSetOnTheFireShowsOnceOnTheGroundWithTheHobbitThatSetIt) {
   testkit::GameKit kit;
   kit.to_dealt_tray();
   // The pot is made by the fifth tap and the fire comes sixth: the idle hobbit sets the pot.
@@ -98,6 +98,9 @@ TEST(WorldPictures, APotSetOnTheFireShowsOnceOnTheGround) {
   ASSERT_EQ(kit.root().get("tsubo_sechi"), Value(1));
   EXPECT_EQ(drawn_pixels(kit, {"p6"}), 0);
   EXPECT_GT(drawn_pixels(kit, {"hobbit_shoki.tsubo"}), 0);
+  // The hobbit that set it stands by it, the only one in view.
+  EXPECT_GT(drawn_pixels(kit, {"hobbit_shoki.h1"}), 0);
+  EXPECT_EQ(drawn_pixels(kit, kHobbitFigures), 0);
 }
 
 TEST(WorldPictures, TheIdleHobbitLeavesTheCubeWhenTheWorldDigs) {

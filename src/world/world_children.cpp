@@ -23,9 +23,10 @@ constexpr int kLast = 1610;
 constexpr int kMarkersEnd = 1428;
 // The hobbit and its partners come with the hobbit's arrival, the world's label
 // "on". The idle hobbit belongs to the head of the timeline, where it idles
-// turn after turn; the world never comes back there once it digs, and the
-// ground clips show the hobbit at work.
-constexpr int kHobbitArrives = 3, kHobbitIdles = 14;
+// turn after turn; the world never comes back there once it digs (from 15),
+// and the ground clips show the hobbit at work. The side walker comes with the
+// digging, so that while the hobbit sets the pot it is the only one in view.
+constexpr int kHobbitArrives = 3, kHobbitIdles = 14, kHobbitDigs = 15;
 // The pedestals rise with the pedestal stretch, just before the road closes as
 // the waterfall starts (1349), so daiza01's frame 1 reset of `takusu` comes
 // first and its frame 5 sees the 1.
@@ -101,7 +102,7 @@ const Place kFront[] = {
     {"p9", wc::kHobbitPlaceholder},
     {"p10", wc::kFire, -112, 250},
     // The hobbit and its partners.
-    {"h", wc::kSideWalker, 100, 192, kHobbitArrives},
+    {"h", wc::kSideWalker, 100, 192, kHobbitDigs},
     {"k1", wc::kWalker, -190, 218, kHobbitArrives},
     {"h1", wc::kSeatedHobbit, -165, 212, kHobbitArrives, kHobbitIdles},
     {"h_catch", wc::kCatchBall, -128, 212, kHobbitArrives},
