@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -88,19 +89,26 @@ TEST(WorldPictures, EachItemShowsNothingBeforeItsArrivalAndItsArrivalShows) {
   }
 }
 
-TEST(WorldPictures, APotSetOnTheFireShowsOnceOnTheGroundWithTheHobbitThatSetIt) {
+TEST(WorldPictures, APotSetOnTheFireShowsOnceWithTheHobbitThatSetIt) {
   testkit::GameKit kit;
   kit.to_dealt_tray();
-  // The pot is made by the fifth tap and the fire comes sixth: the idle hobbit sets the pot.
-  for (int panel : {4, 6, 9, 1, 5}) tap_and_watch(kit, panel, {});
-  EXPECT_GT(drawn_pixels(kit, {"p6"}), 0) << "the pot stands in its item";
-  tap_and_watch(kit, 10, {});
+  // The pot is made by the third tap, when the hobbit comes and sets it on the fire.
+  const int taps[] = {6, 10, 9, 2, 5, 4, 7, 3, 1, 8};
+  tap_and_watch(kit, taps[0], {});
+  tap_and_watch(kit, taps[1], {});
+  EXPECT_GT(drawn_pixels(kit, {"p6"}), 0) << "the vase stands in its item";
+  tap_and_watch(kit, taps[2], {});
   ASSERT_EQ(kit.root().get("tsubo_sechi"), Value(1));
   EXPECT_EQ(drawn_pixels(kit, {"p6"}), 0);
   EXPECT_GT(drawn_pixels(kit, {"hobbit_shoki.tsubo"}), 0);
-  // The hobbit that set it stands by it, the only one in view.
   EXPECT_GT(drawn_pixels(kit, {"hobbit_shoki.h1"}), 0);
-  EXPECT_EQ(drawn_pixels(kit, kHobbitFigures), 0);
+  EXPECT_EQ(drawn_pixels(kit, kHobbitFigures), 0) << "the hobbit that set it is the only one";
+  // Once the first ground has gone with the digging, the item shows the pot again.
+  for (size_t n = 3; n < std::size(taps) && kit.find("all.hobbit_shoki"); ++n)
+    tap_and_watch(kit, taps[n], {});
+  if (!kit.find("all.hobbit_shoki")) {
+    EXPECT_GT(drawn_pixels(kit, {"p6"}), 0);
+  }
 }
 
 TEST(WorldPictures, TheIdleHobbitLeavesTheCubeWhenTheWorldDigs) {
