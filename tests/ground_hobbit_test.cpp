@@ -574,6 +574,7 @@ TEST_F(Ground, TheGroundClipsWaitAtStayWhileTheFirstGroundStands) {
       if (first_ground) {
         EXPECT_EQ(ground->current_label(), "stay");
         EXPECT_FALSE(ground->is_playing());
+        EXPECT_EQ(testkit::drawn_pixels(*ground), 0) << "the hobbit is on the first ground";
       } else {
         EXPECT_NE(ground->current_label(), "stay");
       }
