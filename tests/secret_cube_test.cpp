@@ -321,3 +321,57 @@ INSTANTIATE_TEST_SUITE_P(Secret, House,
                          });
 
 }  // namespace
+
+namespace {
+
+// ---- the ends of the slides ------------------------------------------------------------------
+
+struct SlideEndCase {
+  const char* name;
+  int frame;
+  Keys given;
+  Keys saved;
+  const char* label;  // the rest label the cube goes to; none: it stays on the frame
+};
+
+class SlideEnd : public ::testing::TestWithParam<SlideEndCase> {};
+
+// Each move saves its layout where it ends; blocks made on the slide frames stand built.
+TEST_P(SlideEnd, SavesTheLayoutAndStandsBuilt) {
+  const SlideEndCase& c = GetParam();
+  GameKit kit;
+  Keys given = {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"now_medal_i", 25}};
+  for (const auto& [k, v] : c.given) given[k] = v;
+  enter_secret(kit, given);
+  if (HasFatalFailure()) return;
+  rt::Clip* cube = kit.find("all_himitsu");
+  cube->goto_and_stop(c.frame);
+  for (const auto& [key, value] : c.saved) EXPECT_EQ(medal(kit, key), value) << key;
+  if (c.label)
+    EXPECT_EQ(cube->current_frame(), label_frame(cube->table(), c.label));
+  else
+    EXPECT_EQ(cube->current_frame(), c.frame);
+  EXPECT_FALSE(cube->is_playing());
+  std::vector<rt::Clip*> blocks;
+  collect_blocks(*cube, blocks);
+  EXPECT_FALSE(blocks.empty());
+  for (rt::Clip* b : blocks) EXPECT_EQ(b->current_label(), "on_stay") << b->name();
+  EXPECT_TRUE(cube->get("block_array").as_list()->empty());
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Secret, SlideEnd,
+    ::testing::Values(
+        SlideEndCase{"Sideways", 443, {{"suigen", 0}}, {{"slide_lvl", 1}}, nullptr},
+        SlideEndCase{"UprightMovesTheWifeIn", 474, {{"slide_lvl", 1}, {"nyoubou", 0}},
+                     {{"slide_lvl", 2}, {"nyoubou", 1}}, nullptr},
+        SlideEndCase{"UprightMovesTheWifeOut", 474, {{"slide_lvl", 1}, {"nyoubou", 1}},
+                     {{"slide_lvl", 2}, {"nyoubou", 0}}, nullptr},
+        SlideEndCase{"BackToSideways", 494, {{"slide_lvl", 1}}, {{"slide_lvl", 1}}, "slide_yoko_stay"},
+        SlideEndCase{"BackToNormalRunsTheWater", 513,
+                     {{"slide_lvl", 1}, {"suigen", 1}, {"lever_ichi", 1}, {"kawa_1F", 0}},
+                     {{"slide_lvl", 0}, {"kawa_1F", 1}}, "slide_stay"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

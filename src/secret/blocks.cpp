@@ -53,18 +53,26 @@ const rt::ClipTable& SecretBlock::table() {
 
 void SecretBlock::register_hidden() {
   stop();
-  if (rt::Clip* holder = block_list_holder(*this))
+  kataban = secret_walls::kataban_of(name());
+  rt::Clip* holder = block_list_holder(*this);
+  if (auto* cube = rt::as<SecretCube>(holder); cube && cube->shows_blocks_at_once())
+    return goto_and_stop("on_stay");
+  if (holder)
     holder->get("block_array").as_list()->push_back(Value(name()));
   else
     rt::trace("block " + path() + " has no block list to join");
   child("block").set_visible(false);
-  kataban = secret_walls::kataban_of(name());
 }
 
 void SecretBlock::show() {
   auto block = child("block");
   block.set_visible(true);
-  block.goto_and_stop(static_cast<int>(kataban) + 1);
+  if (picture_ready_) block.goto_and_stop(static_cast<int>(kataban) + 1);
+}
+
+void SecretBlock::picture_ready(rt::Clip& picture) {
+  picture_ready_ = true;
+  if (current_frame() >= kBlockShown) picture.goto_and_stop(static_cast<int>(kataban) + 1);
 }
 
 void SecretBlock::built() { stop(); }
@@ -76,10 +84,15 @@ const rt::ClipTable& BlockPicture::table() {
     rt::ClipTable t;
     t.class_name = secret_cls::kBlockPicture;
     t.frames = kKinds + 1;
-    t.scripts = {{1, [](rt::Clip& c) { c.stop(); }}};
+    t.scripts = {{1, run(&BlockPicture::first_frame)}};
     return t;
   }();
   return t;
+}
+
+void BlockPicture::first_frame() {
+  stop();
+  if (auto* block = rt::as<SecretBlock>(parent())) block->picture_ready(*this);
 }
 
 std::optional<rt::Rect> BlockPicture::art_bounds() const {

@@ -17,10 +17,15 @@ class SecretBlock : public rt::Clip {
   SecretBlock() : rt::Clip(table()) { bind("kataban", kataban); }
   double kataban = 0;  // the picture kind, 1 to 6
 
+  // The picture's first frame has run: from now on the block moves it. A
+  // block built at once on its own first frame is shown by the picture then.
+  void picture_ready(rt::Clip& picture);
+
  private:
   void register_hidden();  // 1
   void show();             // 9, 15 "on_stay"
   void built();            // 10
+  bool picture_ready_ = false;
 };
 
 // The block's picture: one frame per kind, frame 1 empty.
@@ -30,6 +35,9 @@ class BlockPicture : public rt::Clip {
   BlockPicture() : rt::Clip(table()) {}
   void draw(rt::Canvas& c) const override;
   std::optional<rt::Rect> art_bounds() const override;
+
+ private:
+  void first_frame();  // 1
 };
 
 // ブロックm_1050: the secret level as a number, frame = level + 1.

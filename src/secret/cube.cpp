@@ -134,6 +134,10 @@ const rt::ClipTable& SecretCube::table() {
     f[sf::kSort].push_back(run(&SecretCube::t_sort_F));
     f[sf::kBirdCall].push_back(run(&SecretCube::call_bird));
     f[sf::kRest[5]].push_back(run(&SecretCube::rest_level5));
+    f[443].push_back(run(&SecretCube::slid_sideways));
+    f[474].push_back(run(&SecretCube::slid_upright));
+    f[494].push_back(run(&SecretCube::rest_sideways));
+    f[513].push_back(run(&SecretCube::slid_back));
     for (auto& [frame, scripts] : f) t.scripts.emplace_back(frame, all_of(std::move(scripts)));
     t.children = children_table();
     t.motion = motion_table();
@@ -141,6 +145,8 @@ const rt::ClipTable& SecretCube::table() {
   }();
   return t;
 }
+
+bool SecretCube::shows_blocks_at_once() const { return current_frame() >= kSlideFirst; }
 
 std::string rebuild_label(uint32_t himitsu_lvl) {
   return "lvl" + std::to_string(std::min<uint32_t>(himitsu_lvl, 6)) + "_stay";

@@ -40,6 +40,10 @@ class SecretCube : public rt::Clip {
   };
   static Look look_at(int frame);
 
+  // On the slide frames nothing reveals registered blocks: the blocks made
+  // there stand built at once.
+  bool shows_blocks_at_once() const;
+
   void draw(rt::Canvas& c) const override;
   std::optional<rt::Rect> art_bounds() const override;
 
@@ -53,6 +57,11 @@ class SecretCube : public rt::Clip {
   void rest();              // 81, 156, 242, 328
   void call_bird();         // 368
   void rest_level5();       // 374
+  void slid_sideways();     // 443
+  void slid_upright();      // 474
+  void rest_sideways();     // 494
+  void slid_back();         // 513
+  void remove_relayout_set();
 
   // The build's steps.
   void repair_store(GameRoot& root);
