@@ -13,6 +13,7 @@
 #include "runtime/text_field.h"
 #include "secret/cube.h"
 #include "secret/level_up_button.h"
+#include "secret/secret_names.h"
 #include "secret_kit.h"
 
 using rt::Value;
@@ -211,6 +212,7 @@ TEST_P(FirstLevelUp, RaisesTheCubeScoresAndTurnsTheButton) {
   EXPECT_EQ(cube->current_frame(), 79);  // stopped by its end
   const auto log = kit.sound.take_log();
   for (const char* bounce : {"bound1", "bound2", "bound3"}) EXPECT_EQ(count(log, bounce), 3) << bounce;
+  EXPECT_EQ(count(log, "lv_up"), 0);  // no trick to bear: no birth
   EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(1));
   EXPECT_EQ(kit.root().local_himitsu_lvl, 1u);
   EXPECT_EQ(medal(kit, "next_lvl"), Value(10));
@@ -423,5 +425,93 @@ TEST_P(SecretBack, HandsTheChestUsesToTheRoot) {
 INSTANTIATE_TEST_SUITE_P(Secret, SecretBack,
                          ::testing::Values(BackCase{"BackButton", false}, BackCase{"BackKey", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// With every medal placed, the real button plays the five cube levels one
+// after another, each scoring and unlocking once, and ends on the egg face.
+TEST(SecretLevelUp, TheButtonPlaysLevelsOneToFive) {
+  GameKit kit;
+  enter_secret(kit, {{"get_medal_i", 25}, {"now_medal_i", 25}, {"lvl_up_ari", 1}});
+  if (HasFatalFailure()) return;
+  const uint32_t score = kit.root().local_score;
+  rt::Clip* cube = kit.find("all_himitsu");
+  for (int level = 1; level <= 5; ++level) {
+    ASSERT_TRUE(kit.until([&] { return armed(kit); }, 100)) << level;
+    ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn")) << level;
+    EXPECT_EQ(label_of(kit, "all_himitsu"), "lvl" + std::to_string(level));
+    ASSERT_TRUE(kit.until([&] { return kit.root().get("game_joutai") == Value("himitsu"); }, 300)) << level;
+    EXPECT_FALSE(cube->is_playing());
+    EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(level));
+    EXPECT_EQ(medal(kit, "next_lvl"), Value(5 + 5 * level));
+    EXPECT_EQ(medal(kit, "lvl_up_ari"), Value(level < 5 ? 1 : 0));
+    EXPECT_EQ(kit.root().S_iroiro().get("s_himitsu_lvl" + std::to_string(level)), Value(1));
+    EXPECT_TRUE(called(kit, "GameService_UnlockAchievement achievement_ostrel_cube_lvl_" +
+                                std::to_string(level)));
+  }
+  kit.ticks(80);
+  EXPECT_EQ(label_of(kit, "panel_himitsu.lvl_up"), "egg_stay");
+  EXPECT_EQ(button(kit)->armed_for(), Purpose::kEgg);
+  EXPECT_EQ(kit.root().local_score, score + 5 * 300 + 1000);
+  EXPECT_EQ(frame_of(kit, "panel_himitsu.lvl.lvl"), 6);
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+// ---- the cube's own rules, on the real cube ------------------------------------------------
+
+struct RouteCase {
+  int shokubutsu_i;
+  int kawa_1F_ok;
+  int ki_now_lvl;
+  int j_chousei;
+};
+
+TEST(SecretCubeRules, RouteAdjustmentByPlantsWaterAndYellow) {
+  GameKit kit;
+  enter_secret(kit, {});
+  if (HasFatalFailure()) return;
+  auto* cube = rt::as<game::SecretCube>(kit.find("all_himitsu"));
+  ASSERT_TRUE(cube);
+  const RouteCase cases[] = {{0, 1, 5, 0}, {2, 0, 5, 0}, {2, 1, 4, 1}, {2, 1, 5, 2}, {1, 1, 6, 2}};
+  for (const RouteCase& c : cases) {
+    kit.root().S_medal().set("shokubutsu_i", c.shokubutsu_i);
+    kit.root().S_medal().set("ki_now_lvl", c.ki_now_lvl);
+    cube->set("kawa_1F_ok", c.kawa_1F_ok);
+    cube->j_chousei_hantei_F();
+    EXPECT_EQ(cube->get("j_chousei"), Value(c.j_chousei))
+        << c.shokubutsu_i << " " << c.kawa_1F_ok << " " << c.ki_now_lvl;
+  }
+}
+
+// Block birth takes the first registered block and steps the cube back; an
+// empty list does nothing.
+TEST(SecretCubeRules, BlockBirthTakesTheFrontAndStepsBack) {
+  GameKit kit;
+  enter_secret(kit, {{"himitsu_lvl", 1}, {"next_lvl", 10}});
+  if (HasFatalFailure()) return;
+  auto* cube = rt::as<game::SecretCube>(kit.find("all_himitsu"));
+  ASSERT_TRUE(cube);
+  for (const char* name : {"b02_11_06", "b01_10_01"}) {
+    auto block = kit.stage->make_clip(game::secret_cls::kBlock);
+    block->set_name(name);
+    cube->add_child(block);
+    EXPECT_FALSE(block->child("block").get()->visible());
+  }
+  ASSERT_EQ(cube->get("block_array").as_list()->size(), 2u);
+  const int at = cube->current_frame();
+  cube->block_tanjou_F();
+  EXPECT_EQ(cube->current_frame(), at - 1);
+  EXPECT_EQ(cube->get("block_name"), Value("b02_11_06"));
+  EXPECT_TRUE(cube->child("b02_11_06").get()->is_playing());
+  EXPECT_EQ(cube->get("block_array").as_list()->size(), 1u);
+  cube->stay_F();
+  EXPECT_EQ(cube->child("b01_10_01").get()->current_label(), "on_stay");
+  cube->goto_and_stop(at);
+  cube->block_tanjou_F();  // nothing left
+  EXPECT_EQ(cube->current_frame(), at);
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
 
 }  // namespace

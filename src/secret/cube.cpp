@@ -95,6 +95,7 @@ std::vector<rt::MotionKey> motion_table() {
     const rt::Point moved = r.apply(centre);
     return rt::MotionKey{frame, centre.x - moved.x, centre.y - moved.y, 1, 1, degrees};
   };
+  keys.push_back({kSlideFirst - 1});  // level 5 rests level
   for (auto [from, to, degrees] : {std::tuple{kSlideFirst, 458, -12.0}, std::tuple{459, 478, -90.0},
                                    std::tuple{479, 512, -12.0}}) {
     keys.push_back(turned(from, degrees));
