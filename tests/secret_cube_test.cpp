@@ -43,7 +43,7 @@ TEST_P(EntryRepair, SavesWhatTheBuildMends) {
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
-const Keys kWater = {{"slide_lvl", 0}, {"suigen", 1}, {"lever_ichi", 1}, {"slide3", 1},
+const Keys kWater = {{"slide_lvl", 0}, {"suigen", 1},      {"lever_ichi", 1}, {"slide3", 1},
                      {"akuma_lvl", 2}, {"shokubutsu1", 1}, {"shokubutsu4", 1}};
 Keys with(Keys base, const Keys& more) {
   for (const auto& [k, v] : more) base[k] = v;
@@ -53,20 +53,30 @@ Keys with(Keys base, const Keys& more) {
 INSTANTIATE_TEST_SUITE_P(
     Secret, EntryRepair,
     ::testing::Values(
-        RepairCase{"WaterAndThreePlantsKeepThem", with(kWater, {{"shokubutsu_i", 3}}),
-                   {{"shokubutsu_i", 3}, {"shokubutsu1", 1}, {"shokubutsu4", 1}, {"slide3", 0},
+        RepairCase{"WaterAndThreePlantsKeepThem",
+                   with(kWater, {{"shokubutsu_i", 3}}),
+                   {{"shokubutsu_i", 3},
+                    {"shokubutsu1", 1},
+                    {"shokubutsu4", 1},
+                    {"slide3", 0},
                     {"akuma_lvl", 2}}},
-        RepairCase{"FourPlantsWither", with(kWater, {{"shokubutsu_i", 4}}),
+        RepairCase{"FourPlantsWither",
+                   with(kWater, {{"shokubutsu_i", 4}}),
                    {{"shokubutsu_i", 0}, {"shokubutsu1", 0}, {"shokubutsu4", 0}, {"slide3", 0}}},
-        RepairCase{"SevenPlantsWither", with(kWater, {{"shokubutsu_i", 7}}),
+        RepairCase{"SevenPlantsWither",
+                   with(kWater, {{"shokubutsu_i", 7}}),
                    {{"shokubutsu_i", 0}, {"shokubutsu1", 0}}},
-        RepairCase{"NoWaterWithers", with(kWater, {{"suigen", 0}, {"shokubutsu_i", 2}}),
+        RepairCase{"NoWaterWithers",
+                   with(kWater, {{"suigen", 0}, {"shokubutsu_i", 2}}),
                    {{"shokubutsu_i", 0}, {"shokubutsu1", 0}, {"slide3", 1}, {"akuma_lvl", 2}}},
-        RepairCase{"LeverAwayWithers", with(kWater, {{"lever_ichi", 0}, {"shokubutsu_i", 1}}),
+        RepairCase{"LeverAwayWithers",
+                   with(kWater, {{"lever_ichi", 0}, {"shokubutsu_i", 1}}),
                    {{"shokubutsu_i", 0}, {"slide3", 1}}},
-        RepairCase{"SidewaysSlideGrowsTheGiant", with(kWater, {{"slide_lvl", 1}, {"shokubutsu_i", 2}}),
+        RepairCase{"SidewaysSlideGrowsTheGiant",
+                   with(kWater, {{"slide_lvl", 1}, {"shokubutsu_i", 2}}),
                    {{"akuma_lvl", 5}, {"shokubutsu_i", 0}, {"shokubutsu4", 0}, {"slide3", 1}}},
-        RepairCase{"VerticalSlideGrowsTheGiant", with(kWater, {{"slide_lvl", 2}}),
+        RepairCase{"VerticalSlideGrowsTheGiant",
+                   with(kWater, {{"slide_lvl", 2}}),
                    {{"akuma_lvl", 5}, {"shokubutsu1", 0}, {"slide3", 1}}},
         // Red and yellow at their maxima: two, also when the store said more.
         RepairCase{"MaximaCountedDownwards",
@@ -166,11 +176,13 @@ TEST_P(Rebuild, ShowsTheLevelBuiltAtRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Secret, Rebuild,
-                         ::testing::Values(RebuildCase{0, 8}, RebuildCase{1, 81}, RebuildCase{2, 156},
-                                           RebuildCase{3, 242}, RebuildCase{4, 328},
-                                           RebuildCase{5, 374}, RebuildCase{6, 374},
-                                           RebuildCase{9, 374}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         ::testing::Values(RebuildCase{0, 8}, RebuildCase{1, 81},
+                                           RebuildCase{2, 156}, RebuildCase{3, 242},
+                                           RebuildCase{4, 328}, RebuildCase{5, 374},
+                                           RebuildCase{6, 374}, RebuildCase{9, 374}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 struct SlideCase {
   const char* name;
@@ -184,8 +196,9 @@ class SlideRest : public ::testing::TestWithParam<SlideCase> {};
 // slide's own frames do not run, so the store's slide and couple stay.
 TEST_P(SlideRest, RestsInThePoseOfTheStore) {
   GameKit kit;
-  enter_secret(kit, {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"slide_lvl", GetParam().slide_lvl},
-                     {"nyoubou", 1}});
+  enter_secret(
+      kit,
+      {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"slide_lvl", GetParam().slide_lvl}, {"nyoubou", 1}});
   if (HasFatalFailure()) return;
   rt::Clip* cube = kit.find("all_himitsu");
   ASSERT_TRUE(cube);
@@ -232,7 +245,8 @@ TEST(SecretCubeTable, LabelsAndSpansKeepTheTimelinesPromises) {
     const int rests_on = rest[std::min(n, 5)];
     EXPECT_GT(stay, n == 0 ? 1 : end[std::min(n, 5)]) << n;
     EXPECT_LE(stay, rests_on) << n;
-    for (int f = stay; f < rests_on; ++f) EXPECT_FALSE(t.script_at(f)) << "lvl" << n << "_stay passes " << f;
+    for (int f = stay; f < rests_on; ++f)
+      EXPECT_FALSE(t.script_at(f)) << "lvl" << n << "_stay passes " << f;
   }
   for (int n = 1; n <= 5; ++n) {
     const int start = label_frame(t, "lvl" + std::to_string(n));
@@ -240,7 +254,8 @@ TEST(SecretCubeTable, LabelsAndSpansKeepTheTimelinesPromises) {
     EXPECT_GT(start, rest[n - 1]) << n;
     EXPECT_GT(loop, start) << n;
     EXPECT_LT(loop, birth[n]) << n;
-    for (int f = loop; f < birth[n]; ++f) EXPECT_FALSE(t.script_at(f)) << "t_on" << n << " replays " << f;
+    for (int f = loop; f < birth[n]; ++f)
+      EXPECT_FALSE(t.script_at(f)) << "t_on" << n << " replays " << f;
     EXPECT_TRUE(t.script_at(end[n])) << n;
   }
   for (const char* label : {"slide_yoko_stay", "slide_tate_stay", "slide_stay"}) {
@@ -248,7 +263,8 @@ TEST(SecretCubeTable, LabelsAndSpansKeepTheTimelinesPromises) {
     EXPECT_GE(f, 382) << label;
     EXPECT_FALSE(t.script_at(f)) << label;
   }
-  for (const rt::ChildSpec& c : t.children) EXPECT_EQ(reading.count(c.first), 0u) << c.name << " at " << c.first;
+  for (const rt::ChildSpec& c : t.children)
+    EXPECT_EQ(reading.count(c.first), 0u) << c.name << " at " << c.first;
 }
 
 // ---- the blocks' kinds, the house --------------------------------------------------------
@@ -260,7 +276,8 @@ TEST(SecretBlocks, KindIsTheGroupByThreeRoundedUp) {
   } cases[] = {{"b01_10_01", 1}, {"b03_12_16", 1}, {"b04_07_01", 2}, {"b09_06_04", 3},
                {"b10_06_10", 4}, {"b12_02_05", 4}, {"b13_01_09", 5}, {"b16_04_04", 6},
                {"kabe10", 0},    {"b", 0}};
-  for (const auto& c : cases) EXPECT_EQ(game::secret_walls::kataban_of(c.name), c.kataban) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(game::secret_walls::kataban_of(c.name), c.kataban) << c.name;
 }
 
 // A standing block shows the picture of its kind; block group 10's blocks
@@ -293,7 +310,8 @@ class House : public ::testing::TestWithParam<HouseCase> {};
 TEST_P(House, ShowsTheStoredLevelAndStepsOn) {
   const HouseCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"ie_lvl", c.ie_lvl}, {"nyoubou", c.nyoubou}});
+  enter_secret(
+      kit, {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"ie_lvl", c.ie_lvl}, {"nyoubou", c.nyoubou}});
   if (HasFatalFailure()) return;
   rt::Clip* body = kit.find("all_himitsu.ie.ttt");
   ASSERT_TRUE(body);
@@ -364,14 +382,23 @@ INSTANTIATE_TEST_SUITE_P(
     Secret, SlideEnd,
     ::testing::Values(
         SlideEndCase{"Sideways", 443, {{"suigen", 0}}, {{"slide_lvl", 1}}, nullptr},
-        SlideEndCase{"UprightMovesTheWifeIn", 474, {{"slide_lvl", 1}, {"nyoubou", 0}},
-                     {{"slide_lvl", 2}, {"nyoubou", 1}}, nullptr},
-        SlideEndCase{"UprightMovesTheWifeOut", 474, {{"slide_lvl", 1}, {"nyoubou", 1}},
-                     {{"slide_lvl", 2}, {"nyoubou", 0}}, nullptr},
-        SlideEndCase{"BackToSideways", 494, {{"slide_lvl", 1}}, {{"slide_lvl", 1}}, "slide_yoko_stay"},
-        SlideEndCase{"BackToNormalRunsTheWater", 513,
+        SlideEndCase{"UprightMovesTheWifeIn",
+                     474,
+                     {{"slide_lvl", 1}, {"nyoubou", 0}},
+                     {{"slide_lvl", 2}, {"nyoubou", 1}},
+                     nullptr},
+        SlideEndCase{"UprightMovesTheWifeOut",
+                     474,
+                     {{"slide_lvl", 1}, {"nyoubou", 1}},
+                     {{"slide_lvl", 2}, {"nyoubou", 0}},
+                     nullptr},
+        SlideEndCase{
+            "BackToSideways", 494, {{"slide_lvl", 1}}, {{"slide_lvl", 1}}, "slide_yoko_stay"},
+        SlideEndCase{"BackToNormalRunsTheWater",
+                     513,
                      {{"slide_lvl", 1}, {"suigen", 1}, {"lever_ichi", 1}, {"kawa_1F", 0}},
-                     {{"slide_lvl", 0}, {"kawa_1F", 1}}, "slide_stay"}),
+                     {{"slide_lvl", 0}, {"kawa_1F", 1}},
+                     "slide_stay"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -63,7 +63,8 @@ class Receiver : public rt::Clip {
     rt::ClipTable t;
     t.class_name = cls;
     t.frames = static_cast<int>(labels.size()) * 2 + 1;
-    for (size_t i = 0; i < labels.size(); ++i) t.labels.emplace_back(labels[i], static_cast<int>(i) * 2 + 2);
+    for (size_t i = 0; i < labels.size(); ++i)
+      t.labels.emplace_back(labels[i], static_cast<int>(i) * 2 + 2);
     t.scripts.push_back({1, [](rt::Clip& c) { c.stop(); }});
     for (size_t i = 0; i < labels.size(); ++i)
       t.scripts.push_back({static_cast<int>(i) * 2 + 2, [](rt::Clip& c) {

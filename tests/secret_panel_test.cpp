@@ -35,7 +35,8 @@ bool armed(GameKit& kit) { return kit.find("panel_himitsu.lvl_up.lvl_up_btn")->h
 // A slot is lit from the frame its medal lands (14) on, or resting at "on_stay".
 int lit_slots(GameKit& kit) {
   int lit = 0;
-  for (int n = 1; n <= 25; ++n) lit += frame_of(kit, "panel_himitsu.medal_gauge.memori.m" + std::to_string(n)) >= 14;
+  for (int n = 1; n <= 25; ++n)
+    lit += frame_of(kit, "panel_himitsu.medal_gauge.memori.m" + std::to_string(n)) >= 14;
   return lit;
 }
 int count(const std::vector<std::string>& log, const std::string& what) {
@@ -84,26 +85,55 @@ TEST_P(GaugeRun, PlacesEveryWonMedal) {
 INSTANTIATE_TEST_SUITE_P(
     Secret, GaugeRun,
     ::testing::Values(
-        RunCase{"FiveWon", {{"get_medal_i", 5}, {"now_medal_i", 0}, {"get_ari", 1}}, 5, 1, true,
+        RunCase{"FiveWon",
+                {{"get_medal_i", 5}, {"now_medal_i", 0}, {"get_ari", 1}},
+                5,
+                1,
+                true,
                 "lvl_up_kurun"},
-        RunCase{"TwelveWon", {{"get_medal_i", 12}, {"now_medal_i", 0}, {"get_ari", 1}}, 12, 1, true,
+        RunCase{"TwelveWon",
+                {{"get_medal_i", 12}, {"now_medal_i", 0}, {"get_ari", 1}},
+                12,
+                1,
+                true,
                 "lvl_up_kurun"},
         RunCase{"SevenWithALevelUpWaiting",
-                {{"get_medal_i", 7}, {"now_medal_i", 5}, {"get_ari", 1}, {"lvl_up_ari", 1}}, 7, 1, true,
+                {{"get_medal_i", 7}, {"now_medal_i", 5}, {"get_ari", 1}, {"lvl_up_ari", 1}},
+                7,
+                1,
+                true,
                 "on_stay"},
         RunCase{"SevenBelowTheNextLevel",
-                {{"get_medal_i", 7}, {"now_medal_i", 5}, {"get_ari", 1}, {"himitsu_lvl", 1},
+                {{"get_medal_i", 7},
+                 {"now_medal_i", 5},
+                 {"get_ari", 1},
+                 {"himitsu_lvl", 1},
                  {"next_lvl", 10}},
-                7, 0, false, "stay"},
+                7,
+                0,
+                false,
+                "stay"},
         RunCase{"WonEqualsPlaced",
-                {{"get_medal_i", 5}, {"now_medal_i", 5}, {"get_ari", 1}, {"himitsu_lvl", 1},
+                {{"get_medal_i", 5},
+                 {"now_medal_i", 5},
+                 {"get_ari", 1},
+                 {"himitsu_lvl", 1},
                  {"next_lvl", 10}},
-                5, 0, false, "stay"},
+                5,
+                0,
+                false,
+                "stay"},
         // A restore may claim more than the 25 slots; the run stops at the last.
         RunCase{"ThirtyRestored",
-                {{"get_medal_i", 30}, {"now_medal_i", 20}, {"get_ari", 1}, {"himitsu_lvl", 4},
+                {{"get_medal_i", 30},
+                 {"now_medal_i", 20},
+                 {"get_ari", 1},
+                 {"himitsu_lvl", 4},
                  {"next_lvl", 25}},
-                25, 1, true, "lvl_up_kurun"}),
+                25,
+                1,
+                true,
+                "lvl_up_kurun"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the button's faces --------------------------------------------------------------------
@@ -139,23 +169,41 @@ INSTANTIATE_TEST_SUITE_P(
     Secret, ButtonFace,
     ::testing::Values(
         FaceCase{"MedalsNeeded", {{"next_lvl", 5}}, "stay", Purpose::kNone, 0},
-        FaceCase{"MedalsNeededLevel3", {{"himitsu_lvl", 3}, {"next_lvl", 20}, {"now_medal_i", 17}},
-                 "stay", Purpose::kNone, 0},
+        FaceCase{"MedalsNeededLevel3",
+                 {{"himitsu_lvl", 3}, {"next_lvl", 20}, {"now_medal_i", 17}},
+                 "stay",
+                 Purpose::kNone,
+                 0},
         FaceCase{"LevelUpEarned",
-                 {{"himitsu_lvl", 2}, {"next_lvl", 15}, {"now_medal_i", 15}, {"get_medal_i", 15},
+                 {{"himitsu_lvl", 2},
+                  {"next_lvl", 15},
+                  {"now_medal_i", 15},
+                  {"get_medal_i", 15},
                   {"lvl_up_ari", 1}},
-                 "on_stay", Purpose::kLevelUp, 1},
+                 "on_stay",
+                 Purpose::kLevelUp,
+                 1},
         FaceCase{"LevelUpWinsOverTheEggAtFive",
                  {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"now_medal_i", 25}, {"lvl_up_ari", 1}},
-                 "on_stay", Purpose::kLevelUp, 1},
-        FaceCase{"EggAtFive", {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"now_medal_i", 25}},
-                 "egg_stay", Purpose::kEgg, 0},
-        FaceCase{"EggAtSix", {{"himitsu_lvl", 6}, {"next_lvl", 35}, {"now_medal_i", 25}},
-                 "egg_stay", Purpose::kEgg, 0},
+                 "on_stay",
+                 Purpose::kLevelUp,
+                 1},
+        FaceCase{"EggAtFive",
+                 {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"now_medal_i", 25}},
+                 "egg_stay",
+                 Purpose::kEgg,
+                 0},
+        FaceCase{"EggAtSix",
+                 {{"himitsu_lvl", 6}, {"next_lvl", 35}, {"now_medal_i", 25}},
+                 "egg_stay",
+                 Purpose::kEgg,
+                 0},
         // A restore that kept a level-up at level 6 has nothing left to play.
         FaceCase{"LevelUpDroppedAtSix",
                  {{"himitsu_lvl", 6}, {"next_lvl", 35}, {"now_medal_i", 25}, {"lvl_up_ari", 1}},
-                 "egg_stay", Purpose::kEgg, 0}),
+                 "egg_stay",
+                 Purpose::kEgg,
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One click handler: each arm replaces the other, each disarm removes only its own.
@@ -211,7 +259,8 @@ TEST_P(FirstLevelUp, RaisesTheCubeScoresAndTurnsTheButton) {
   ASSERT_TRUE(kit.until([&] { return !cube->is_playing(); }, 200));
   EXPECT_EQ(cube->current_frame(), 79);  // stopped by its end
   const auto log = kit.sound.take_log();
-  for (const char* bounce : {"bound1", "bound2", "bound3"}) EXPECT_EQ(count(log, bounce), 3) << bounce;
+  for (const char* bounce : {"bound1", "bound2", "bound3"})
+    EXPECT_EQ(count(log, bounce), 3) << bounce;
   EXPECT_EQ(count(log, "lv_up"), 0);  // no trick to bear: no birth
   EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(1));
   EXPECT_EQ(kit.root().local_himitsu_lvl, 1u);
@@ -242,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Secret, FirstLevelUp,
 // becomes the egg button.
 TEST(SecretLevelUp, FifthBringsTheBirdAndTheEggButton) {
   GameKit kit;
-  enter_secret(kit, {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"get_medal_i", 25}, {"now_medal_i", 25},
+  enter_secret(kit, {{"himitsu_lvl", 4},
+                     {"next_lvl", 25},
+                     {"get_medal_i", 25},
+                     {"now_medal_i", 25},
                      {"lvl_up_ari", 1}});
   if (HasFatalFailure()) return;
   const uint32_t score = kit.root().local_score;
@@ -278,7 +330,10 @@ TEST(SecretLevelUp, FifthBringsTheBirdAndTheEggButton) {
 TEST(SecretLevelUp, AtFiveShowsTheMagicCircle) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"get_medal_i", 25}, {"now_medal_i", 25},
+  enter_secret(kit, {{"himitsu_lvl", 5},
+                     {"next_lvl", 30},
+                     {"get_medal_i", 25},
+                     {"now_medal_i", 25},
                      {"lvl_up_ari", 1}});
   if (HasFatalFailure()) return;
   auto* nest = receivers.add("all_himitsu", "su", {"mahouen_on"});
@@ -300,10 +355,11 @@ class TrickProbe : public rt::Clip {
       t.class_name = "test_trick";
       t.frames = 20;
       t.labels = {{"on", 2}};
-      t.scripts = {{1, [](rt::Clip& c) { rt::as<game::SecretCube>(c.parent())->t_load_F(c.name()); }},
-                   {2, [](rt::Clip& c) { births().push_back(c.name()); }},
-                   {6, [](rt::Clip& c) { rt::as<game::SecretCube>(c.parent())->t_on_F(c.name()); }},
-                   {15, [](rt::Clip& c) { c.stop(); }}};
+      t.scripts = {
+          {1, [](rt::Clip& c) { rt::as<game::SecretCube>(c.parent())->t_load_F(c.name()); }},
+          {2, [](rt::Clip& c) { births().push_back(c.name()); }},
+          {6, [](rt::Clip& c) { rt::as<game::SecretCube>(c.parent())->t_on_F(c.name()); }},
+          {15, [](rt::Clip& c) { c.stop(); }}};
       return t;
     }();
     return t;
@@ -326,8 +382,11 @@ class TrickOrder : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(TrickOrder, BirthsFollowTheLevelsOrder) {
   const int level = GetParam().level;
   GameKit kit;
-  enter_secret(kit, {{"himitsu_lvl", level - 1}, {"next_lvl", 5 * level}, {"get_medal_i", 5 * level},
-                     {"now_medal_i", 5 * level}, {"lvl_up_ari", 1}});
+  enter_secret(kit, {{"himitsu_lvl", level - 1},
+                     {"next_lvl", 5 * level},
+                     {"get_medal_i", 5 * level},
+                     {"now_medal_i", 5 * level},
+                     {"lvl_up_ari", 1}});
   if (HasFatalFailure()) return;
   rt::Clip* cube = kit.find("all_himitsu");
   TrickProbe::births().clear();
@@ -355,14 +414,17 @@ TEST_P(TrickOrder, BirthsFollowTheLevelsOrder) {
 INSTANTIATE_TEST_SUITE_P(Secret, TrickOrder,
                          ::testing::Values(OrderCase{1, {"t_a", "t_b", "t_c"}},
                                            OrderCase{2, {"t_c", "t_a", "t_b"}}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 // ---- the egg click ---------------------------------------------------------------------------
 
 TEST(SecretEgg, SendsTheBirdAndResetsTheNestFromTheSecondEgg) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"get_medal_i", 25}, {"now_medal_i", 25}});
+  enter_secret(kit,
+               {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"get_medal_i", 25}, {"now_medal_i", 25}});
   if (HasFatalFailure()) return;
   auto* bird = receivers.add("all_himitsu.torisan", "ttt", {"egg_on"});
   receivers.add("all_himitsu", "su", {"mahouen_on"});
@@ -423,7 +485,8 @@ TEST_P(SecretBack, HandsTheChestUsesToTheRoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Secret, SecretBack,
-                         ::testing::Values(BackCase{"BackButton", false}, BackCase{"BackKey", true}),
+                         ::testing::Values(BackCase{"BackButton", false},
+                                           BackCase{"BackKey", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -442,14 +505,15 @@ TEST(SecretLevelUp, TheButtonPlaysLevelsOneToFive) {
     ASSERT_TRUE(kit.until([&] { return armed(kit); }, 100)) << level;
     ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn")) << level;
     EXPECT_EQ(label_of(kit, "all_himitsu"), "lvl" + std::to_string(level));
-    ASSERT_TRUE(kit.until([&] { return kit.root().get("game_joutai") == Value("himitsu"); }, 300)) << level;
+    ASSERT_TRUE(kit.until([&] { return kit.root().get("game_joutai") == Value("himitsu"); }, 300))
+        << level;
     EXPECT_FALSE(cube->is_playing());
     EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(level));
     EXPECT_EQ(medal(kit, "next_lvl"), Value(5 + 5 * level));
     EXPECT_EQ(medal(kit, "lvl_up_ari"), Value(level < 5 ? 1 : 0));
     EXPECT_EQ(kit.root().S_iroiro().get("s_himitsu_lvl" + std::to_string(level)), Value(1));
-    EXPECT_TRUE(called(kit, "GameService_UnlockAchievement achievement_ostrel_cube_lvl_" +
-                                std::to_string(level)));
+    EXPECT_TRUE(called(
+        kit, "GameService_UnlockAchievement achievement_ostrel_cube_lvl_" + std::to_string(level)));
   }
   kit.ticks(80);
   EXPECT_EQ(label_of(kit, "panel_himitsu.lvl_up"), "egg_stay");

@@ -27,9 +27,12 @@ struct Stone {
   rt::Color face, edge;
 };
 constexpr Stone kStones[kKinds] = {
-    {rt::Color::hex(0xC8744A), rt::Color::hex(0x7A3B22)}, {rt::Color::hex(0xB58A56), rt::Color::hex(0x6B4A26)},
-    {rt::Color::hex(0x7C8CA3), rt::Color::hex(0x3E4A5C)}, {rt::Color::hex(0x7FA65A), rt::Color::hex(0x3F5C2A)},
-    {rt::Color::hex(0xE6E1EC), rt::Color::hex(0x8E86A0)}, {rt::Color::hex(0xF0C23C), rt::Color::hex(0x9A7212)},
+    {rt::Color::hex(0xC8744A), rt::Color::hex(0x7A3B22)},
+    {rt::Color::hex(0xB58A56), rt::Color::hex(0x6B4A26)},
+    {rt::Color::hex(0x7C8CA3), rt::Color::hex(0x3E4A5C)},
+    {rt::Color::hex(0x7FA65A), rt::Color::hex(0x3F5C2A)},
+    {rt::Color::hex(0xE6E1EC), rt::Color::hex(0x8E86A0)},
+    {rt::Color::hex(0xF0C23C), rt::Color::hex(0x9A7212)},
 };
 }  // namespace
 
@@ -113,12 +116,27 @@ void draw_wall_block(rt::Canvas& c, int kind, double cell) {
   // A mark per kind, so the kinds read apart without colour.
   c.move_to(-h + 3, -h + 3);
   switch (kind) {
-    case 1: c.move_to(-h + 1, 0), c.line_to(h - 1, 0), c.move_to(0, -h + 1), c.line_to(0, 0); break;
-    case 2: c.move_to(-h + 3, -h / 2), c.line_to(h - 3, -h / 2), c.move_to(-h + 3, h / 2), c.line_to(h - 3, h / 2); break;
-    case 3: c.move_to(-h + 3, h - 3), c.line_to(h - 3, -h + 3); break;
-    case 4: c.circle(0, 0, h / 2.5); break;
-    case 5: c.move_to(-h + 3, -h + 3), c.line_to(h - 3, h - 3), c.move_to(h - 3, -h + 3), c.line_to(-h + 3, h - 3); break;
-    default: c.move_to(0, -h + 3), c.line_to(h - 3, 0), c.line_to(0, h - 3), c.line_to(-h + 3, 0), c.close_path(); break;
+    case 1:
+      c.move_to(-h + 1, 0), c.line_to(h - 1, 0), c.move_to(0, -h + 1), c.line_to(0, 0);
+      break;
+    case 2:
+      c.move_to(-h + 3, -h / 2), c.line_to(h - 3, -h / 2), c.move_to(-h + 3, h / 2),
+          c.line_to(h - 3, h / 2);
+      break;
+    case 3:
+      c.move_to(-h + 3, h - 3), c.line_to(h - 3, -h + 3);
+      break;
+    case 4:
+      c.circle(0, 0, h / 2.5);
+      break;
+    case 5:
+      c.move_to(-h + 3, -h + 3), c.line_to(h - 3, h - 3), c.move_to(h - 3, -h + 3),
+          c.line_to(-h + 3, h - 3);
+      break;
+    default:
+      c.move_to(0, -h + 3), c.line_to(h - 3, 0), c.line_to(0, h - 3), c.line_to(-h + 3, 0),
+          c.close_path();
+      break;
   }
   c.stroke(s.edge, 1.2);
 }
@@ -151,7 +169,8 @@ void LevelPicture::draw(rt::Canvas& c) const {
   c.circle(0, 0, 24);
   c.fill(level >= 6 ? palette::kGold : level >= 5 ? palette::kAccent : palette::kPanelBack, true);
   c.stroke(palette::kWhite, 3);
-  c.text(std::to_string(level), {-24, -20, 48, 40}, {32, palette::kWhite, rt::Align::kCenter, true});
+  c.text(std::to_string(level), {-24, -20, 48, 40},
+         {32, palette::kWhite, rt::Align::kCenter, true});
 }
 
 // ---- _b10左右_1020 ---------------------------------------------------------------------

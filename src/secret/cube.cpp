@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "root/game_root.h"
@@ -68,7 +68,8 @@ std::vector<ChildSpec> children_table() {
   }
   add_block_spans(out, "kabe10", secret_cls::kBlockGroup10, 4, {});
   const rt::Point house = cell_centre(5, 8);
-  out.push_back(ChildSpec{"ie", secret_cls::kHouse, kHouseFrom, sf::kFrames, {house.x, house.y + 10}});
+  out.push_back(
+      ChildSpec{"ie", secret_cls::kHouse, kHouseFrom, sf::kFrames, {house.x, house.y + 10}});
   out.push_back(ChildSpec{"torisan", secret_cls::kBird, kBirdFrom, sf::kFrames, {110, kTop - 22}});
   return out;
 }
@@ -176,13 +177,14 @@ void SecretCube::repair_store(GameRoot& root) {
   const bool slid = !is("slide_lvl", 0);
   if (slid) save("akuma_lvl", 5);
   if (slid || is("suigen", 0) || is("lever_ichi", 0) || m.get("shokubutsu_i") >= Value(4)) {
-    for (const char* k : {"shokubutsu1", "shokubutsu2", "shokubutsu3", "shokubutsu4", "shokubutsu_i"})
+    for (const char* k :
+         {"shokubutsu1", "shokubutsu2", "shokubutsu3", "shokubutsu4", "shokubutsu_i"})
       save(k, 0);
     root.local_shokubutsu_i = Value(0);
   }
   int at_max = 0;
-  for (const char* colour : {"normal", "aka", "daidai", "murasaki", "shiro", "ki", "momo",
-                             "sekika", "ao", "kuro"}) {
+  for (const char* colour :
+       {"normal", "aka", "daidai", "murasaki", "shiro", "ki", "momo", "sekika", "ao", "kuro"}) {
     const std::string c = colour;
     if (m.get(c + "_now_lvl") >= root.get(c + "_max_lvl")) ++at_max;
   }
@@ -201,8 +203,8 @@ void SecretCube::reset_fields(GameRoot& root) {
   set("trick_name", "");
   for (const char* k : {"shoki", "ie_shoki", "akuma_shoki"}) set(k, 1);
   set("ball_color", "normal");
-  for (const char* k : {"torokko_ball", "save_yokushi", "taiyou_on", "slide_on", "j_chousei",
-                        "tamago_chu"})
+  for (const char* k :
+       {"torokko_ball", "save_yokushi", "taiyou_on", "slide_on", "j_chousei", "tamago_chu"})
     set(k, 0);
   const Value kept = root.get("takarabako_i");
   const bool none = kept.is_unset() || root.S_medal().get("slide_lvl") == Value(0);

@@ -33,10 +33,10 @@ class SecretCube : public rt::Clip {
   // are drawn as a picture there (on the level-up stretches) or stand as block
   // clips (at rest).
   struct Look {
-    int level = 0;        // floors built
-    double rising = 0;    // 0..1: the next floor growing in on a level-up stretch
+    int level = 0;      // floors built
+    double rising = 0;  // 0..1: the next floor growing in on a level-up stretch
     bool walls_drawn = false;
-    int slide = 0;        // 0, 1 sideways, 2 vertical
+    int slide = 0;  // 0, 1 sideways, 2 vertical
   };
   static Look look_at(int frame);
 
@@ -49,18 +49,18 @@ class SecretCube : public rt::Clip {
 
  private:
   // Frame scripts, in frame order.
-  void build();             // 1
-  void rest_level0();       // 8
-  void bounce1();           // the bounce frames
+  void build();        // 1
+  void rest_level0();  // 8
+  void bounce1();      // the bounce frames
   void bounce2();
   void bounce3();
-  void rest();              // 81, 156, 242, 328
-  void call_bird();         // 368
-  void rest_level5();       // 374
-  void slid_sideways();     // 443
-  void slid_upright();      // 474
-  void rest_sideways();     // 494
-  void slid_back();         // 513
+  void rest();           // 81, 156, 242, 328
+  void call_bird();      // 368
+  void rest_level5();    // 374
+  void slid_sideways();  // 443
+  void slid_upright();   // 474
+  void rest_sideways();  // 494
+  void slid_back();      // 513
   void remove_relayout_set();
 
   // The build's steps.

@@ -78,7 +78,8 @@ void draw_flag(rt::Canvas& c) {
 }  // namespace
 
 std::optional<rt::Rect> SecretCube::art_bounds() const {
-  return rt::Rect{kLeft, kTop - kDepth - 50, kColumns * kCell + kBackShift, kBottom - kTop + kDepth + 50};
+  return rt::Rect{kLeft, kTop - kDepth - 50, kColumns * kCell + kBackShift,
+                  kBottom - kTop + kDepth + 50};
 }
 
 void SecretCube::draw(rt::Canvas& c) const {

@@ -13,11 +13,23 @@ using rt::Value;
 
 namespace {
 // The children made afresh in the new layout.
-constexpr const char* kRelayoutSet[] = {
-    "su",           "amadoi",         "huyuu",           "kadou",          "zobbit_1F_1",
-    "kumo_L",       "ball_ike_pocha", "su_ue",           "shikaku10",      "shikaku_amadoi",
-    "shikaku_ike_mae", "shikaku_yellow", "shikaku_huyuu_ie", "shikaku7",    "shikaku11",
-    "shikaku_kadan_ue", "shikaku_kadan_shita"};
+constexpr const char* kRelayoutSet[] = {"su",
+                                        "amadoi",
+                                        "huyuu",
+                                        "kadou",
+                                        "zobbit_1F_1",
+                                        "kumo_L",
+                                        "ball_ike_pocha",
+                                        "su_ue",
+                                        "shikaku10",
+                                        "shikaku_amadoi",
+                                        "shikaku_ike_mae",
+                                        "shikaku_yellow",
+                                        "shikaku_huyuu_ie",
+                                        "shikaku7",
+                                        "shikaku11",
+                                        "shikaku_kadan_ue",
+                                        "shikaku_kadan_shita"};
 }  // namespace
 
 void SecretCube::remove_relayout_set() {

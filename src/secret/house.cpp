@@ -36,20 +36,30 @@ const rt::ClipTable& HouseMarker::table() {
     rt::ClipTable t;
     t.class_name = secret_cls::kHouse;
     t.frames = kMarkerFrames;
-    t.labels = {{"on", 2},         {"on_stay", 20},          {"ball_in", 21}, {"lvl_up", 30},
-                {"gouryuu_vanilla", 62}, {"vanilla_kara", 140}, {"nyoubou", 190},
-                {"kekkon", 200},   {"rikon", 300}};
+    t.labels = {{"on", 2},        {"on_stay", 20},         {"ball_in", 21},
+                {"lvl_up", 30},   {"gouryuu_vanilla", 62}, {"vanilla_kara", 140},
+                {"nyoubou", 190}, {"kekkon", 200},         {"rikon", 300}};
     t.scripts = {
-        {1, run(&HouseMarker::register_trick)}, {6, run(&HouseMarker::appear)},
-        {15, run(&HouseMarker::rest)},          {20, run(&HouseMarker::rest)},
-        {28, run(&HouseMarker::carries_vanilla)}, {34, run(&HouseMarker::puff)},
-        {38, run(&HouseMarker::next_level)},    {44, run(&HouseMarker::save_level)},
-        {61, run(&HouseMarker::vanilla_check)}, {100, run(&HouseMarker::hand_on)},
-        {135, run(&HouseMarker::built)},        {152, run(&HouseMarker::hobbit_bounces)},
-        {184, run(&HouseMarker::rejoin)},       {194, run(&HouseMarker::couple)},
-        {234, run(&HouseMarker::square_married)}, {259, run(&HouseMarker::married_score)},
-        {269, run(&HouseMarker::wife_moves_in)}, {279, run(&HouseMarker::cloud_goes)},
-        {341, run(&HouseMarker::wife_leaves)},  {351, run(&HouseMarker::cloud_goes)},
+        {1, run(&HouseMarker::register_trick)},
+        {6, run(&HouseMarker::appear)},
+        {15, run(&HouseMarker::rest)},
+        {20, run(&HouseMarker::rest)},
+        {28, run(&HouseMarker::carries_vanilla)},
+        {34, run(&HouseMarker::puff)},
+        {38, run(&HouseMarker::next_level)},
+        {44, run(&HouseMarker::save_level)},
+        {61, run(&HouseMarker::vanilla_check)},
+        {100, run(&HouseMarker::hand_on)},
+        {135, run(&HouseMarker::built)},
+        {152, run(&HouseMarker::hobbit_bounces)},
+        {184, run(&HouseMarker::rejoin)},
+        {194, run(&HouseMarker::couple)},
+        {234, run(&HouseMarker::square_married)},
+        {259, run(&HouseMarker::married_score)},
+        {269, run(&HouseMarker::wife_moves_in)},
+        {279, run(&HouseMarker::cloud_goes)},
+        {341, run(&HouseMarker::wife_leaves)},
+        {351, run(&HouseMarker::cloud_goes)},
     };
     t.children = {ChildSpec{"ttt", secret_cls::kHouseBody, 1, kMarkerFrames},
                   ChildSpec{"bowan", secret_cls::kPuff, 1, kMarkerFrames, {0, -24}}};
@@ -160,7 +170,9 @@ void HouseBody::first_show() {
   if (!cube || !root || cube->get("ie_shoki") != Value(1)) return;
   cube->set("ie_shoki", 0);
   const double stored = root->S_medal().get("ie_lvl").to_number();
-  const int level = stored >= kBodyLevels ? kBodyLevels : stored >= 1 ? static_cast<int>(stored) : 1;
+  const int level = stored >= kBodyLevels ? kBodyLevels
+                    : stored >= 1         ? static_cast<int>(stored)
+                                          : 1;
   goto_and_stop(level);
 }
 

@@ -19,8 +19,8 @@ class LevelDisplay : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void at_rest();        // 1 "stay"
-  void back_to_rest();   // 15
+  void at_rest();       // 1 "stay"
+  void back_to_rest();  // 15
 };
 
 // LEVELUP各_モンスター_768: a level-up burst where it stands, when its parent

@@ -30,16 +30,14 @@ const rt::ClipTable& LevelUpButton::table() {
     rt::ClipTable t;
     t.class_name = secret_cls::kLevelUpButton;
     t.frames = kFrames;
-    t.labels = {{"stay", 1},          {"lvl_up_kurun", kTurnUp}, {"on_stay", kOnStay},
-                {"on_push", kOnPush}, {"next_kurun", kTurnBack}, {"egg_stay", kEggStay},
+    t.labels = {{"stay", 1},           {"lvl_up_kurun", kTurnUp}, {"on_stay", kOnStay},
+                {"on_push", kOnPush},  {"next_kurun", kTurnBack}, {"egg_stay", kEggStay},
                 {"egg_push", kEggPush}};
-    t.scripts = {{1, run(&LevelUpButton::pick_face)},
-                 {7, run(&LevelUpButton::push_sound)},
-                 {14, run(&LevelUpButton::turn_sound)},
-                 {kTurned, run(&LevelUpButton::turned)},
-                 {40, run(&LevelUpButton::push_sound)},
-                 {kTurnedBack, run(&LevelUpButton::turned_back)},
-                 {kEggStay, run(&LevelUpButton::egg_face)}};
+    t.scripts = {
+        {1, run(&LevelUpButton::pick_face)},      {7, run(&LevelUpButton::push_sound)},
+        {14, run(&LevelUpButton::turn_sound)},    {kTurned, run(&LevelUpButton::turned)},
+        {40, run(&LevelUpButton::push_sound)},    {kTurnedBack, run(&LevelUpButton::turned_back)},
+        {kEggStay, run(&LevelUpButton::egg_face)}};
     t.children = {ChildSpec{"lvl_up_btn", secret_cls::kLevelUpArea, 1, kFrames},
                   ChildSpec{"next_medal_i", secret_cls::kNeededText, 1, 1, {0, 4}}};
     return t;
@@ -58,7 +56,8 @@ void LevelUpButton::pick_face() {
   if (earned && m.get("himitsu_lvl") >= Value(6)) root->save_F("S_medal", "lvl_up_ari", 0);
   if (earned && !(m.get("himitsu_lvl") >= Value(6))) return goto_and_stop("on_stay");
   if (m.get("himitsu_lvl") >= Value(5)) return goto_and_stop("egg_stay");
-  if (auto* text = child("next_medal_i").as<rt::TextField>()) text->set_text(m.get("next_lvl").to_text());
+  if (auto* text = child("next_medal_i").as<rt::TextField>())
+    text->set_text(m.get("next_lvl").to_text());
 }
 
 void LevelUpButton::push_sound() {
@@ -76,7 +75,8 @@ void LevelUpButton::turned_back() {
   if (!root) return stop();
   rt::Store& m = root->S_medal();
   if (m.get("himitsu_lvl") >= Value(5)) return goto_and_stop("egg_stay");
-  if (m.get("get_medal_i") < Value(25)) root->child("all_himitsu").child("hint_w").goto_and_play("on");
+  if (m.get("get_medal_i") < Value(25))
+    root->child("all_himitsu").child("hint_w").goto_and_play("on");
   goto_and_stop("stay");
 }
 
@@ -168,11 +168,12 @@ void LevelUpButton::draw(rt::Canvas& c) const {
   const bool pressed = (f >= kOnPush && f < kTurnBack) || f >= kEggPush;
   c.save();
   c.transform(rt::Matrix::scale(1, std::max(squeeze, 0.05)));
-  const char* caption = egg_face ? in_language(*this, "たまご", "EGG")
+  const char* caption = egg_face        ? in_language(*this, "たまご", "EGG")
                         : level_up_face ? in_language(*this, "レベルアップ!", "LEVEL UP!")
                                         : in_language(*this, "あと", "NEED");
   PlateLook look{palette::kLightBlue, palette::kInk, 17, pressed};
-  if (level_up_face) look = {pressed ? palette::kButtonDark : palette::kAccent, palette::kWhite, 17, pressed};
+  if (level_up_face)
+    look = {pressed ? palette::kButtonDark : palette::kAccent, palette::kWhite, 17, pressed};
   if (egg_face) look = {pressed ? palette::kDisabled : palette::kGold, palette::kInk, 20, pressed};
   draw_plate(c, kBox, look, f == 1 ? "" : caption);
   if (f == 1) {
@@ -180,7 +181,8 @@ void LevelUpButton::draw(rt::Canvas& c) const {
     c.circle(-38, 0, 11);
     c.fill(palette::kGold, true);
     c.stroke(palette::kButtonDark, 2);
-    c.text(in_language(*this, "つぎ", "NEXT"), {-58, -28, 116, 18}, {13, palette::kInk, rt::Align::kCenter});
+    c.text(in_language(*this, "つぎ", "NEXT"), {-58, -28, 116, 18},
+           {13, palette::kInk, rt::Align::kCenter});
   }
   if (egg_face) {
     c.ellipse(-38, 0, 9, 12);

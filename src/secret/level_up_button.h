@@ -30,12 +30,12 @@ class LevelUpButton : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void pick_face();         // 1
-  void push_sound();        // 7, 40
-  void turn_sound();        // 14
-  void turned();            // 20
-  void turned_back();       // 47
-  void egg_face();          // 58 "egg_stay"
+  void pick_face();    // 1
+  void push_sound();   // 7, 40
+  void turn_sound();   // 14
+  void turned();       // 20
+  void turned_back();  // 47
+  void egg_face();     // 58 "egg_stay"
   void level_up_click();
   void egg_click();
 

@@ -6,8 +6,6 @@
 #include "clips/palette.h"
 #include "root/game_root.h"
 #include "runtime/trace.h"
-#include "screens/medal_button.h"
-#include "secret/back_button.h"
 #include "secret/level_up_button.h"
 #include "secret/secret_names.h"
 
@@ -61,13 +59,15 @@ const rt::ClipTable& MedalGauge::table() {
     rt::ClipTable t;
     t.class_name = secret_cls::kGauge;
     t.frames = kCompStay;
-    t.labels = {{"stay", kStay}, {"cong", kCong}, {"cong_stay", kCongStay}, {"comp_stay", kCompStay}};
+    t.labels = {
+        {"stay", kStay}, {"cong", kCong}, {"cong_stay", kCongStay}, {"comp_stay", kCompStay}};
     t.scripts = {{1, run(&MedalGauge::pick_rest)},
                  {kCongEnd, run(&MedalGauge::congratulated)},
                  {kCongStay, run(&MedalGauge::rest_cong)},
                  {kCompStay, run(&MedalGauge::rest_complete)}};
-    t.children = {ChildSpec{"memori", secret_cls::kSlotHolder, 1, kCompStay},
-                  ChildSpec{"m26", secret_cls::kLastSlot, kCong, kCompStay, {kLastSlotAt.x, kLastSlotAt.y}}};
+    t.children = {
+        ChildSpec{"memori", secret_cls::kSlotHolder, 1, kCompStay},
+        ChildSpec{"m26", secret_cls::kLastSlot, kCong, kCompStay, {kLastSlotAt.x, kLastSlotAt.y}}};
     return t;
   }();
   return t;
@@ -157,7 +157,8 @@ int GaugeSlot::number() const {
 
 void GaugeSlot::lit_or_dark() {
   GameRoot* root = root_or_trace(*this);
-  if (root && root->S_medal().get("now_medal_i") >= Value(number())) return goto_and_stop("on_stay");
+  if (root && root->S_medal().get("now_medal_i") >= Value(number()))
+    return goto_and_stop("on_stay");
   stop();
 }
 

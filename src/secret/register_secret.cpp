@@ -28,8 +28,10 @@ void register_secret_clips(rt::ClipRegistry& r) {
   r.add<HouseBody>();
   r.add(secret_cls::kTent, [] { return std::make_shared<HousePicture>(HousePicture::tent(), 1); });
   r.add(secret_cls::kHut, [] { return std::make_shared<HousePicture>(HousePicture::hut(), 2); });
-  r.add(secret_cls::kManor, [] { return std::make_shared<HousePicture>(HousePicture::manor(), 3); });
-  r.add(secret_cls::kCastle, [] { return std::make_shared<HousePicture>(HousePicture::castle(), 4); });
+  r.add(secret_cls::kManor,
+        [] { return std::make_shared<HousePicture>(HousePicture::manor(), 3); });
+  r.add(secret_cls::kCastle,
+        [] { return std::make_shared<HousePicture>(HousePicture::castle(), 4); });
   r.add<Puff>();
   r.add<BirdMarker>();
   r.add<SecretPanel>();

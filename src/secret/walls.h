@@ -11,15 +11,15 @@
 namespace game::secret_walls {
 
 inline constexpr int kColumns = 16;
-inline constexpr int kRows = 15;                // row 1 at the top (5F), 15 at the bottom (1F)
+inline constexpr int kRows = 15;  // row 1 at the top (5F), 15 at the bottom (1F)
 inline constexpr double kCell = 20;
 inline constexpr double kLeft = -kColumns * kCell / 2;  // -160
 inline constexpr double kTop = 200;
 inline constexpr double kBottom = kTop + kRows * kCell;  // 500
-inline constexpr double kDepth = 36;            // the top face, drawn going back
+inline constexpr double kDepth = 36;                     // the top face, drawn going back
 inline constexpr double kBackShift = 24;
 inline constexpr int kRowsPerFloor = 3;
-inline constexpr int kBlockGroup10 = 10;        // the group held by its own wall section
+inline constexpr int kBlockGroup10 = 10;  // the group held by its own wall section
 
 // Centre of a grid cell.
 inline rt::Point cell_centre(int row, int column) {
@@ -33,7 +33,9 @@ inline int top_row_at(int level) {
 
 struct WallBlock {
   int group, row, column;
-  int level() const { return group <= 3 ? 1 : group <= 6 ? 2 : group <= 9 ? 3 : group <= 12 ? 4 : 5; }
+  int level() const {
+    return group <= 3 ? 1 : group <= 6 ? 2 : group <= 9 ? 3 : group <= 12 ? 4 : 5;
+  }
   std::string name() const;  // "b" + group, row, column as two digits joined by "_"
 };
 
