@@ -107,6 +107,7 @@ TEST_P(ChestUses, TakeTheRootsWhileSlid) {
   });
   if (HasFatalFailure()) return;
   EXPECT_EQ(kit.find("all_himitsu")->get("takarabako_i"), GetParam().cube_uses);
+  EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Secret, ChestUses,
@@ -294,6 +295,7 @@ TEST(SecretBlocks, StandingBlocksShowTheirKind) {
     EXPECT_EQ(kind, game::secret_walls::kataban_of(block->name())) << path;
     EXPECT_EQ(block->child("block").get()->current_frame(), static_cast<int>(kind) + 1) << path;
   }
+  EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
 struct HouseCase {

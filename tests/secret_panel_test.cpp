@@ -224,6 +224,7 @@ TEST(SecretButton, OneHandlerForTwoPurposes) {
   b->kinshi_egg_F();
   EXPECT_FALSE(armed(kit));
   EXPECT_EQ(b->armed_for(), Purpose::kNone);
+  EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
 // ---- level-ups ---------------------------------------------------------------------------
@@ -342,6 +343,7 @@ TEST(SecretLevelUp, AtFiveShowsTheMagicCircle) {
   EXPECT_EQ(nest->reached, std::vector<std::string>{"mahouen_on"});
   EXPECT_EQ(frame_of(kit, "all_himitsu"), 374);
   EXPECT_EQ(kit.root().get("game_joutai"), Value("kinshi"));
+  EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
 // ---- trick births -------------------------------------------------------------------------
@@ -547,6 +549,7 @@ TEST(SecretCubeRules, RouteAdjustmentByPlantsWaterAndYellow) {
     EXPECT_EQ(cube->get("j_chousei"), Value(c.j_chousei))
         << c.shokubutsu_i << " " << c.kawa_1F_ok << " " << c.ki_now_lvl;
   }
+  EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
 // Block birth takes the first registered block and steps the cube back; an
@@ -575,6 +578,29 @@ TEST(SecretCubeRules, BlockBirthTakesTheFrontAndStepsBack) {
   cube->goto_and_stop(at);
   cube->block_tanjou_F();  // nothing left
   EXPECT_EQ(cube->current_frame(), at);
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An egg sent out when the player leaves leaves the button unarmed; the next
+// visit's panel rests it on the egg face, armed.
+TEST(SecretEgg, TheNextVisitRearmsTheEggButton) {
+  GameKit kit;
+  enter_secret(kit,
+               {{"himitsu_lvl", 6}, {"next_lvl", 35}, {"get_medal_i", 25}, {"now_medal_i", 25}});
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn"));
+  EXPECT_FALSE(armed(kit));
+  ASSERT_TRUE(kit.click("panel_himitsu.modoru.modoru_btn"));
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "footer.f_medal") == "on_stay"; }, 400));
+  ASSERT_TRUE(kit.click("footer.f_medal.medal_btn"));
+  ASSERT_TRUE(kit.until([&] { return kit.root().get("game_joutai") == Value("himitsu"); }, 400));
+  EXPECT_EQ(label_of(kit, "panel_himitsu.lvl_up"), "egg_stay");
+  EXPECT_EQ(button(kit)->armed_for(), Purpose::kEgg);
+  EXPECT_EQ(kit.find("all_himitsu")->get("shoki"), Value(1));  // a fresh cube
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
