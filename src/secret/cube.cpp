@@ -160,10 +160,7 @@ void SecretCube::build() {
   GameRoot* root = root_of(*this);
   if (!root) return;
   set_y(y() + root->kakushukuSlideY);
-  if (get("MC_shoki") != Value(1)) {
-    set("MC_shoki", 1);
-    root->mc_push_F(this);
-  }
+  mc_push_once(*this);
   repair_store(*root);
   reset_fields(*root);
   // Last, so that the children placed there register into the fresh lists.

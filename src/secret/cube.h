@@ -71,6 +71,9 @@ class SecretCube : public rt::Clip {
 // The level label of a rebuild, its number kept in 0..6.
 std::string rebuild_label(uint32_t himitsu_lvl);
 
+// Registers a clip with the curtain's clip registry once, guarded by its MC_shoki.
+void mc_push_once(rt::Clip& clip);
+
 // Finds a clip by instance name anywhere under a clip (itself excluded), or nullptr.
 rt::Clip* find_descendant(const rt::Clip& under, const std::string& name);
 

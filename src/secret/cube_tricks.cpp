@@ -35,6 +35,13 @@ Value take_front(rt::List& list) {
 
 }  // namespace
 
+void mc_push_once(rt::Clip& clip) {
+  GameRoot* root = root_of(clip);
+  if (!root || clip.get("MC_shoki") == Value(1)) return;
+  clip.set("MC_shoki", 1);
+  root->mc_push_F(&clip);
+}
+
 rt::Clip* find_descendant(const rt::Clip& under, const std::string& name) {
   for (const auto& c : under.children())
     if (c->name() == name && !c->destroyed()) return c.get();

@@ -1,7 +1,7 @@
 #pragma once
 // The house ie of the secret cube, a trick that rises one level for each ball
 // brought in (tent, hut, manor, castle, then the tent again) and shows the
-// couple together or apart; and the bird torisan that arrives with level 5.
+// couple together or apart.
 
 #include <optional>
 #include <string>
@@ -76,21 +76,6 @@ class Puff : public rt::Clip {
   static const rt::ClipTable& table();
   Puff() : rt::Clip(table()) {}
   void draw(rt::Canvas& c) const override;
-};
-
-// 鳥さんm_916: hidden until level 5 plays it in; "on_stay" shows it landed.
-class BirdMarker : public rt::Clip {
- public:
-  static const rt::ClipTable& table();
-  BirdMarker() : rt::Clip(table()) {}
-  void draw(rt::Canvas& c) const override;
-  std::optional<rt::Rect> art_bounds() const override;
-
- private:
-  void wait_hidden();  // 1
-  void appear();       // 6
-  void landed();       // 25
-  void perched();      // 29 "on_stay"
 };
 
 }  // namespace game

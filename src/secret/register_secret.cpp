@@ -6,6 +6,7 @@
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "secret/back_button.h"
+#include "secret/bird.h"
 #include "secret/blocks.h"
 #include "secret/cube.h"
 #include "secret/house.h"
