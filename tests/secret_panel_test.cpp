@@ -274,8 +274,12 @@ TEST_P(FirstLevelUp, RaisesTheCubeScoresAndTurnsTheButton) {
   EXPECT_EQ(label_of(kit, "panel_himitsu.modoru"), "on");
   EXPECT_EQ(label_of(kit, "footer.f_medal"), "push_stay");
   EXPECT_EQ(label_of(kit, "panel_himitsu.lvl"), "lvl_up");
+  kit.ticks(8);  // the display's marker makes its burst on the stage
+  const auto& top = kit.root().children();
+  EXPECT_TRUE(std::any_of(top.begin(), top.end(),
+                          [](const auto& c) { return c->class_name() == "LEVEL_UP"; }));
 
-  kit.ticks(60);
+  kit.ticks(52);
   EXPECT_EQ(label_of(kit, "panel_himitsu.lvl_up"), c.face_after);
   EXPECT_EQ(armed(kit), c.armed_after);
   EXPECT_EQ(frame_of(kit, "panel_himitsu.lvl.lvl"), 2);  // the display shows level 1
