@@ -404,3 +404,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct GutterCase {
+  const char* name;
+  int slide_lvl;
+  std::vector<std::string> gutter;  // the labels the gutter is sent to
+  bool swapped;                     // the gutter goes in front of its cover
+};
+
+class GutterAtRest : public ::testing::TestWithParam<GutterCase> {};
+
+// Resting at level 5, the cube sets the rain gutter to the slide's pose.
+TEST_P(GutterAtRest, FollowsTheSlidePose) {
+  const GutterCase& c = GetParam();
+  GameKit kit;
+  secretkit::Receivers receivers(kit);
+  enter_secret(kit, {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"slide_lvl", c.slide_lvl}});
+  if (HasFatalFailure()) return;
+  auto* gutter = receivers.add("all_himitsu", "amadoi", {"yoko_stay", "tate_stay"});
+  auto* cover = receivers.add("all_himitsu", "shikaku_amadoi", {"stay"});
+  ASSERT_TRUE(gutter && cover);
+  rt::Clip* cube = kit.find("all_himitsu");
+  cube->goto_and_play("lvl5_stay");  // rest again, the gutter in place
+  kit.ticks(2);
+  EXPECT_EQ(gutter->reached, c.gutter);
+  EXPECT_EQ(cube->child_index(gutter) > cube->child_index(cover), c.swapped);
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Secret, GutterAtRest,
+                         ::testing::Values(GutterCase{"Normal", 0, {}, false},
+                                           GutterCase{"Sideways", 1, {"yoko_stay"}, false},
+                                           GutterCase{"Vertical", 2, {"tate_stay"}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
