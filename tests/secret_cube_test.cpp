@@ -441,3 +441,64 @@ INSTANTIATE_TEST_SUITE_P(Secret, GutterAtRest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A ball brought in with vanilla steps the house on, bounces the flower-pot
+// hobbit, and hands the ball to the router once.
+TEST(HouseRuns, BallWithVanillaStepsOnAndHandsTheBallOn) {
+  GameKit kit;
+  secretkit::Receivers receivers(kit);
+  enter_secret(kit, {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"ie_lvl", 2}});
+  if (HasFatalFailure()) return;
+  receivers.add("all_himitsu", "uekibachi_R", {"stay"});
+  receivers.add("all_himitsu.uekibachi_R", "ttt", {"stay"});
+  auto* hobbit = receivers.add("all_himitsu.uekibachi_R.ttt", "hobbit", {"hanekaeri"});
+  receivers.add("all_himitsu", "kadou", {"stay"});
+  auto* router = receivers.add("all_himitsu.kadou", "ttt", {"iro_hantei"});
+  ASSERT_TRUE(hobbit && router);
+  rt::Clip* house = kit.find("all_himitsu.ie");
+  house->goto_and_play("ball_in");
+  ASSERT_TRUE(kit.until([&] { return !house->is_playing(); }, 400));
+  EXPECT_EQ(house->current_label(), "on_stay");
+  EXPECT_EQ(medal(kit, "ie_lvl"), Value(3));
+  EXPECT_EQ(house->get("vanilla"), Value(0));
+  EXPECT_EQ(hobbit->reached, std::vector<std::string>{"hanekaeri"});
+  EXPECT_EQ(router->reached, std::vector<std::string>{"iro_hantei"});
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+struct CoupleCase {
+  const char* name;
+  int before, after;  // the key when the house was built, and as the slide left it
+  int picture;        // the level picture's frame afterwards
+  int square_sends;   // the married square is set once when the wife moves in
+};
+
+class HouseCouple : public ::testing::TestWithParam<CoupleCase> {};
+
+TEST_P(HouseCouple, TheWifeMovesAsTheKeySays) {
+  const CoupleCase& c = GetParam();
+  GameKit kit;
+  secretkit::Receivers receivers(kit);
+  enter_secret(kit, {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"nyoubou", c.before}});
+  if (HasFatalFailure()) return;
+  auto* square = receivers.add("all_himitsu", "shikaku_kon_yoko2", {"kekkon"});
+  auto* cloud = receivers.add("all_himitsu", "kumo_R_te_yoko", {"kieru"});
+  ASSERT_TRUE(square && cloud);
+  kit.root().S_medal().set("nyoubou", c.after);
+  rt::Clip* house = kit.find("all_himitsu.ie");
+  house->goto_and_play("nyoubou");
+  ASSERT_TRUE(kit.until([&] { return !house->is_playing(); }, 400));
+  EXPECT_EQ(frame_of(kit, "all_himitsu.ie.ttt.ppp"), c.picture);
+  EXPECT_EQ(static_cast<int>(square->reached.size()), c.square_sends);
+  EXPECT_EQ(cloud->reached, std::vector<std::string>{"kieru"});
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Secret, HouseCouple,
+                         ::testing::Values(CoupleCase{"MovesIn", 0, 1, 2, 1},
+                                           CoupleCase{"MovesOut", 1, 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
