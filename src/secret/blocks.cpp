@@ -114,7 +114,6 @@ void draw_wall_block(rt::Canvas& c, int kind, double cell) {
   c.fill(s.face, true);
   c.stroke(s.edge, 1.5);
   // A mark per kind, so the kinds read apart without colour.
-  c.move_to(-h + 3, -h + 3);
   switch (kind) {
     case 1:
       c.move_to(-h + 1, 0), c.line_to(h - 1, 0), c.move_to(0, -h + 1), c.line_to(0, 0);

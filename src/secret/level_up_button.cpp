@@ -1,5 +1,6 @@
 #include "secret/level_up_button.h"
 
+#include <algorithm>
 #include <string>
 
 #include "clips/palette.h"
