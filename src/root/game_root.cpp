@@ -7,6 +7,7 @@
 #include "online/transfer_dialog.h"
 #include "online/tsuushin_icon.h"
 #include "screens/screen_names.h"
+#include "secret/secret_names.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
 
@@ -41,7 +42,9 @@ const rt::ClipTable& GameRoot::table() {
         ChildSpec{"backdrop", cls::kBackdrop, 1, 70},
         ChildSpec{"all", cls::kWorld, 16, 70, {237, 0}},
         ChildSpec{"panel", cls::kTray, 7, 70, {240, 640}},
-        ChildSpec{"panel_himitsu", cls::kSecretPanel, 7, 70, {732, 640}},
+        // The secret cube and its panel are made afresh on each secret entry.
+        ChildSpec{"all_himitsu", secret_cls::kCube, 35, 70, {240, 0}},
+        ChildSpec{"panel_himitsu", cls::kSecretPanel, 35, 70, {732, 640}},
         ChildSpec{"score_all", cls::kScoreDisplay, 6, 70, {0, 0}},
         ChildSpec{"footer", cls::kFooter, 6, 70, {0, 740}},
         // Lives with the deal's world: the monster's jaw plays it in the first clear.
