@@ -337,6 +337,59 @@ INSTANTIATE_TEST_SUITE_P(Screens, SecretModeWayBack,
                                            WayBackCase{"BackKey", WayBack::kBackKey}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The back key on every frame of a curtain's run starts nothing: the state still
+// names the screen being left for a few frames after the curtain starts.
+struct CurtainRunCase {
+  const char* name;
+  const char* button;  // starts the curtain
+  const char* state_after;
+};
+
+class BackKeyUnderCurtain : public ::testing::TestWithParam<CurtainRunCase> {};
+
+TEST_P(BackKeyUnderCurtain, DoesNothingUntilTheCurtainRests) {
+  GameKit kit;
+  kit.start();
+  kit.root().S_iroiro().set("how_to_shoki", 1);
+  kit.root().S_medal().set("medal_ok", 1);
+  kit.to_dealt_tray();
+  ensure_secret_panel(kit);
+  tap_panel(kit, 3);
+  kit.sound.take_log();
+
+  ASSERT_TRUE(kit.click(GetParam().button));
+  int keys = 0;
+  while (kit.find("maku")->is_playing() && keys < 100) {
+    back_key(kit);
+    ++keys;
+    ASSERT_NE(label_of(kit, "title_dialog"), "on") << "after " << keys << " keys";
+  }
+  ASSERT_LT(keys, 100);
+  EXPECT_EQ(count(kit.sound.take_log(), "egg_go"), 0);
+  ASSERT_TRUE(kit.until(
+      [&] { return kit.root().get("game_joutai") == Value(GetParam().state_after); }, 3000));
+  EXPECT_EQ(kit.root().mode_i, GetParam().state_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackKeyUnderCurtain,
+    ::testing::Values(CurtainRunCase{"ToTheSecretMode", "footer.f_medal.medal_btn", "himitsu"},
+                      CurtainRunCase{"Retry", "footer.retry.retry_btn", "tsuujou"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Screens, BackKeyUnderTheSplashCurtainBackToTheTitleDoesNothing) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  kit.find("maku_s")->goto_and_play("on_back");
+  kit.ticks(1);
+  ASSERT_EQ(kit.root().get("game_joutai"), Value("tsuujou"));  // not yet locked
+  while (kit.find("maku_s")->is_playing()) back_key(kit);
+  EXPECT_NE(label_of(kit, "title_dialog"), "on");
+  EXPECT_EQ(kit.root().current_label(), "title");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("title_gamen"));
+  EXPECT_NE(label_of(kit, "exit_dialog"), "on");
+}
+
 // The menu opened in the secret mode offers no how-to panel, and closes back to it.
 TEST(Screens, SecretModeMenuOffersNoHowToAndClosesToTheSecretMode) {
   GameKit kit;

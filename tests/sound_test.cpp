@@ -342,6 +342,16 @@ TEST(SdlSoundPlayer, WithoutAnAudioDeviceRunsSilentAndSaysSoOnce) {
   EXPECT_NE(trace.lines[0].find("silent"), std::string::npos);
 }
 
+// ALSA's own complaints about a missing device stay off standard error.
+TEST(SdlSoundPlayer, TheRealDriverWritesNothingToStandardError) {
+  EnvOverride driver("SDL_AUDIODRIVER", "alsa");
+  TraceCapture trace;
+  testing::internal::CaptureStderr();
+  { SdlSoundPlayer player; }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_LE(trace.lines.size(), 1u);
+}
+
 TEST(SdlSoundPlayer, PlaysThroughADeviceAndClosesIt) {
   EnvOverride driver("SDL_AUDIODRIVER", "dummy");
   TraceCapture trace;

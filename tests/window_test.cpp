@@ -155,7 +155,7 @@ TEST_F(WindowRun, NoVideoIsExitCodeTwo) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run_window(session), 2);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("cannot open a window"), std::string::npos);
+  EXPECT_NE(err.find("no display to open a window on"), std::string::npos);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
 }
 

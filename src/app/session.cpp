@@ -79,6 +79,11 @@ void wire_game_hooks(Session& s) {
     rt::Clip* panel = root ? root->child("panel").child("p" + std::to_string(n)).get() : nullptr;
     return panel && panel->current_label() == "on_stay";
   };
+  // The root moves on to a deal, or holds one on the screen.
+  s.hooks.tray_coming = [&stage] {
+    rt::Clip* root = stage.root();
+    return root && (root->is_playing() || root->child("panel"));
+  };
   s.hooks.turn_over = [root_var] { return root_var("quorrel_chu") == rt::Value(0); };
   s.hooks.scored = [root_var] { return root_var("game_owari") == rt::Value(1); };
   s.hooks.wait_network = [&g] { g.http->wait_all(); };

@@ -34,6 +34,8 @@ struct DriverHooks {
   std::function<std::string(int panel)> panel_path;
   std::function<bool()> turn_over;
   std::function<bool()> scored;
+  // While false, `deal` fails at once: no tray on the screen and none on its way.
+  std::function<bool()> tray_coming;
   // `--network sync`: called before each tick; blocks until every request that
   // is out has finished (Http::wait_all), so its reply comes on that tick.
   std::function<void()> wait_network;

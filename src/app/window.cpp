@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "runtime/clip.h"
@@ -155,10 +157,27 @@ double tick_interval(const rt::Stage& stage) {
 
 }  // namespace
 
+// With no display SDL falls back to a driver that shows nothing, and a window
+// nobody sees would run until killed. Such a driver is taken only when asked for.
+bool invisible_driver_not_asked_for() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+    return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || std::strcmp(asked, driver) != 0;
+}
+
+constexpr const char* kNoDisplay =
+    "quorrel: no display to open a window on (is DISPLAY set?); --headless runs without one";
+
 int run_window(Session& s) {
   VideoSubsystem video;
   if (!video.ok) {
-    std::fprintf(stderr, "quorrel: cannot open a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "%s: %s\n", kNoDisplay, SDL_GetError());
+    return 2;
+  }
+  if (invisible_driver_not_asked_for()) {
+    std::fprintf(stderr, "%s\n", kNoDisplay);
     return 2;
   }
   const WindowSize size = initial_size(s.options);

@@ -1,5 +1,9 @@
 #include "runtime/sdl_sound.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <span>
 
 #include "runtime/trace.h"
@@ -17,6 +21,30 @@ class DeviceLock {
 
  private:
   SDL_AudioDeviceID id_;
+};
+
+// ALSA's library writes its complaints about a missing device straight to
+// standard error; the one trace line of the constructor says it instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
 };
 
 }  // namespace
@@ -37,6 +65,7 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 }
 
 bool SdlSoundPlayer::open_device() {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   audio_subsystem_ = true;
   SDL_AudioSpec want{};
