@@ -99,6 +99,30 @@ TEST(WebAddress, OnlyHttpAndHttpsGoToTheBrowser) {
   for (const auto& [url, ok] : cases) EXPECT_EQ(rt::is_web_address(url), ok) << url;
 }
 
+// Besides web addresses, only an existing .html page goes to the browser as a file.
+TEST(WebAddress, ALocalPageIsAnExistingHtmlFileAndNothingElse) {
+  const std::string dir = testing::TempDir() + "local_page_test";
+  std::filesystem::create_directories(dir + "/a b");
+  std::ofstream(dir + "/a b/page.html") << "<html></html>";
+  std::ofstream(dir + "/notes.txt") << "x";
+  const std::string page = "file://" + dir + "/a%20b/page.html";
+  const std::pair<std::string, bool> cases[] = {
+      {page, true},
+      {"file://" + dir + "/a b/page.html", true},
+      {"file://" + dir + "/a%20b/other.html", false},   // not there
+      {"file://" + dir + "/notes.txt", false},          // not a page
+      {"file://" + dir + "/a%20b/../a%20b/page.html", false},
+      {"file://" + dir + "/a%2520b/page.html", false},  // decoded once only
+      {page + "?q=1", false},
+      {"file:///etc/passwd", false},
+      {"file://relative/page.html", false},
+      {"file://" + dir + "/a%0Ab/page.html", false},
+      {"https://example.test/page.html", false},
+  };
+  for (const auto& [url, ok] : cases) EXPECT_EQ(rt::is_local_page(url), ok) << url;
+  std::filesystem::remove_all(dir);
+}
+
 TEST(DeviceProfileName, KnowsBothProfiles) {
   EXPECT_EQ(rt::device_profile_from_name("android"), DeviceProfile::kAndroid);
   EXPECT_EQ(rt::device_profile_from_name("desktop"), DeviceProfile::kDesktop);

@@ -2,6 +2,7 @@
 // dummy video driver: the player's options reach the game, and a signal to the
 // script stops the game and the server and leaves no temporary file.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,10 +17,13 @@
 #include <vector>
 
 #include "support/store_fixtures.h"
+#include "support/case_name.h"
 
 extern char** environ;
 
 namespace {
+
+using testkit::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -71,20 +75,31 @@ TEST_P(PlayScript, PassesTheOptionsAndASignalStopsGameAndServer) {
   env.push_back(nullptr);
   for (auto& a : argv_text) argv.push_back(a.data());
   argv.push_back(nullptr);
+  const std::string log = dir.file("play.log");
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&fa, 1, 2);
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawnp(&pid, "bash", nullptr, nullptr, argv.data(), env.data()), 0);
+  const int spawned = posix_spawnp(&pid, "bash", &fa, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&fa);
+  ASSERT_EQ(spawned, 0);
+  auto said = [&] {
+    std::ifstream in(log);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
 
   // The game is up when its trace log is in the folder the player named.
   const bool up = within_seconds(60, [&] {
     return fs::exists(fs::path(data) / "trace.log") && fs::exists(fs::path(data) / "server.sqlite");
   });
-  EXPECT_TRUE(up);
+  EXPECT_TRUE(up) << said();
   EXPECT_EQ(processes_naming(data), 2) << "the game and the server";
   kill(pid, GetParam().signal);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), GetParam().exit_code);
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().exit_code) << said();
   EXPECT_TRUE(within_seconds(10, [&] { return processes_naming(data) == 0; }));
   EXPECT_TRUE(fs::is_empty(tmp)) << "a temporary file is left";
   EXPECT_FALSE(fs::exists(xdg)) << "the default data folder was used too";

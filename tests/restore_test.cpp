@@ -13,8 +13,11 @@
 #include "online/server_client.h"
 #include "support/test_servers.h"
 #include "transfer_kit.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using rt::Value;
 using testkit::GameKit;
@@ -186,7 +189,7 @@ TEST_P(RestoreCount, AnUnusableCountStopsAtItsStepAndTheNextStartGoesOnFromThere
   EXPECT_EQ(kit.root().get("All_OrderCount"), Value(-1));
   EXPECT_FALSE(online().DownloadRequestOut());
 
-  kit.click("error_dialog.ok_btn");
+  EXPECT_TRUE(kit.click("error_dialog.ok_btn"));
   server.script("get_ordercount", {R"({"result_code":1,"order_count":0})"});
   ASSERT_TRUE(start());
   ASSERT_TRUE(kit.until([&] { return done == 1; }, 10));
@@ -355,7 +358,7 @@ TEST(RestoreOnServer, CutOffMidwayItGoesOnFromWhereItStopped) {
   Device b(server.url());
   ASSERT_TRUE(b.to_title());
   ASSERT_TRUE(transferkit::open_form(b, issued));
-  b.kit.click("hikitsugi_dialog.ok_btn");
+  EXPECT_TRUE(b.kit.click("hikitsugi_dialog.ok_btn"));
   ASSERT_TRUE(cut_off_after(b, server, "download_gamedata", 1));
   b.kit.ticks(2);
   EXPECT_EQ(b.error_text(), game::ErrorMessage_Network);
@@ -368,7 +371,7 @@ TEST(RestoreOnServer, CutOffMidwayItGoesOnFromWhereItStopped) {
   // Confirmed again: the orders, not the game data; cut off after the first page.
   b.close_error();
   b.find_server(server.url());
-  b.kit.click("hikitsugi_dialog.ok_btn");
+  EXPECT_TRUE(b.kit.click("hikitsugi_dialog.ok_btn"));
   ASSERT_TRUE(cut_off_after(b, server, "download_order", 1));
   b.kit.ticks(2);
   EXPECT_EQ(b.error_text(), game::ErrorMessage_Network);

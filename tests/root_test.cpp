@@ -129,8 +129,8 @@ TEST(Title, TapWithoutAnIdAndNoNetworkShowsTheNetworkMessageOnceAndAllowsAnother
   GameKit kit;
   kit.to_title();
   kit.online.calls.clear();
-  kit.click("title_btn");
-  kit.click("title_btn");  // while the sign-up is out: nothing more is sent
+  EXPECT_TRUE(kit.click("title_btn"));
+  EXPECT_TRUE(kit.click("title_btn"));  // while the sign-up is out: nothing more is sent
   EXPECT_EQ(kit.online.calls, (std::vector<std::string>{"ReqSignUp"}));
   kit.ticks(2);
   auto* text = kit.find("error_dialog.error_txt");
@@ -138,9 +138,9 @@ TEST(Title, TapWithoutAnIdAndNoNetworkShowsTheNetworkMessageOnceAndAllowsAnother
   EXPECT_EQ(static_cast<rt::TextField*>(text)->text(), game::kErrorMessageNetwork);
   EXPECT_EQ(kit.find("error_dialog")->current_label(), "on");
   EXPECT_EQ(kit.root().current_label(), "title");
-  kit.click("error_dialog.ok_btn");
+  EXPECT_TRUE(kit.click("error_dialog.ok_btn"));
   kit.ticks(2);
-  kit.click("title_btn");
+  EXPECT_TRUE(kit.click("title_btn"));
   EXPECT_EQ(kit.online.calls.size(), 2u);
 }
 
@@ -149,8 +149,8 @@ TEST(Title, TapWithAnIdStartsTheGameAndTheFirstDealPutsAnEmptyOrderList) {
   kit.to_title();
   EXPECT_EQ(kit.root().S_iroiro().get("s_order"), Value(0));
   kit.root().S_iroiro().set("s_usrId", "42");
-  kit.click("title_btn");
-  kit.until([&] { return kit.root().current_frame() == 19; }, 200);
+  EXPECT_TRUE(kit.click("title_btn"));
+  EXPECT_TRUE(kit.until([&] { return kit.root().current_frame() == 19; }, 200));
   EXPECT_EQ(state(kit), "tsuujou");
   auto orders = kit.root().S_iroiro().get("s_order");
   ASSERT_TRUE(orders.is_list());
@@ -231,8 +231,8 @@ TEST(Flow, DeveloperPresetFiveOffersALevelUp) {
   GameKit kit;
   kit.to_title();
   kit.root().goto_and_stop(5);
-  kit.click("btn_5");
-  kit.until([&] { return kit.root().current_frame() == 19; }, 200);
+  EXPECT_TRUE(kit.click("btn_5"));
+  EXPECT_TRUE(kit.until([&] { return kit.root().current_frame() == 19; }, 200));
   auto& medal = kit.root().S_medal();
   EXPECT_EQ(medal.get("lvl_up_ari"), Value(1));
   EXPECT_EQ(medal.get("get_medal_i"), Value(25));

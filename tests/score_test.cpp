@@ -12,10 +12,12 @@
 
 #include "clips/class_names.h"
 #include "runtime/cairo_canvas.h"
+#include "runtime/render.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "support/clip_kit.h"
 #include "support/game_kit.h"
+#include "support/text_log.h"
 
 using rt::Value;
 using Log = std::vector<std::string>;
@@ -47,7 +49,7 @@ class Score : public ::testing::Test {
   rt::TextField* score_text() { return rt::as<rt::TextField>(kit.find("score_all.score_i")); }
   int frame() { return display()->current_frame(); }
   // Runs until the display rests on frame f.
-  bool until_held_at(int f, int within = 60) {
+  [[nodiscard]] bool until_held_at(int f, int within = 60) {
     return kit.until([&] { return frame() == f && !display()->is_playing(); }, within);
   }
   int count_on_root(const char* cls) {
@@ -91,6 +93,23 @@ TEST_F(Score, DisplayRestsOnStayWithNoOffer) {
   EXPECT_TRUE(same_colour(score_text()->style().color, 0xD1F0FF));
   EXPECT_FALSE(score_text()->takes_touches());
   EXPECT_EQ(kit.find("score_all.tweet_btn"), nullptr);
+}
+
+TEST(ShareButton, CaptionIsJapaneseOnlyForJa) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ja", "シェア"}, {"en", "Share"}, {"fr", "Share"}};
+  for (const auto& [lang, caption] : cases) {
+    testkit::GameKit kit({.lang = lang});
+    hold_at_game_start(kit);
+    kit.root().tweet_on_F("hikaeme");
+    kit.ticks(30);
+    rt::Clip* button = kit.find("score_all.tweet_btn");
+    ASSERT_TRUE(button) << lang;
+    rt::Surface s(480, 800);
+    testkit::TextLog log(s);
+    rt::render_tree(log, *button);
+    EXPECT_EQ(log.texts, std::vector<std::string>{caption}) << lang;
+  }
 }
 
 TEST_F(Score, QuietOfferComesInWaitsAndSharesTheScore) {

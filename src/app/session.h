@@ -52,6 +52,9 @@ struct Session {
   std::unique_ptr<GameServices> services;  // the game's devices; none for the demo
   std::unique_ptr<rt::Stage> stage;
   DriverHooks hooks;
+  // The part of the stage's space the window shows (nothing beyond it): the
+  // stage and the bands the game moves things into. Unset: everything.
+  std::function<std::optional<rt::Rect>()> window_area;
   bool exit_requested = false;  // the game asked to quit
 };
 

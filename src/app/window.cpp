@@ -114,7 +114,7 @@ class Frame {
  public:
   explicit Frame(SDL_Renderer* r) : renderer_(r) {}
 
-  bool draw(const rt::Clip* root, int w, int h) {
+  bool draw(const rt::Clip* root, int w, int h, const std::optional<rt::Rect>& shown) {
     if (!texture_ || !surface_ || surface_->width() != w || surface_->height() != h) {
       texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, w, h));
@@ -125,7 +125,7 @@ class Frame {
       surface_ = std::make_unique<rt::Surface>(w, h);
     }
     if (root) {
-      rt::render_window(*surface_, *root);
+      rt::render_window(*surface_, *root, shown);
     } else {
       surface_->fill(rt::Color::hex(0x000000));
     }
@@ -230,7 +230,7 @@ int run_window(Session& s) {
     if (now < next_tick) continue;
     stage.tick();
     if (s.exit_requested) break;
-    frame.draw(stage.root(), px_w, px_h);
+    frame.draw(stage.root(), px_w, px_h, s.window_area ? s.window_area() : std::nullopt);
     next_tick += tick_interval(stage);
     if (now - next_tick > kMaxLag) next_tick = now + tick_interval(stage);
   }

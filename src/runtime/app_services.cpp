@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 #include "runtime/app_info.h"
 #include "runtime/data_dir.h"
@@ -125,6 +127,30 @@ bool is_web_address(std::string_view url) {
   });
 }
 
+bool is_local_page(std::string_view url) {
+  constexpr std::string_view kScheme = "file://";
+  if (!url.starts_with(kScheme) || !url.ends_with(".html")) return false;
+  const std::string_view encoded = url.substr(kScheme.size());
+  if (!encoded.starts_with("/") || encoded.find("..") != std::string_view::npos ||
+      encoded.find('?') != std::string_view::npos || encoded.find('#') != std::string_view::npos)
+    return false;
+  std::string path;
+  for (size_t i = 0; i < encoded.size(); ++i) {
+    char c = encoded[i];
+    const bool escape = c == '%' && i + 2 < encoded.size() &&
+                        std::isxdigit(static_cast<unsigned char>(encoded[i + 1])) &&
+                        std::isxdigit(static_cast<unsigned char>(encoded[i + 2]));
+    if (escape) {
+      c = static_cast<char>(std::stoi(std::string(encoded.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    }
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    path += c;
+  }
+  std::error_code ec;
+  return path.find("..") == std::string::npos && std::filesystem::is_regular_file(path, ec);
+}
+
 std::optional<DeviceProfile> device_profile_from_name(std::string_view name) {
   if (name == "android") return DeviceProfile::kAndroid;
   if (name == "desktop") return DeviceProfile::kDesktop;
@@ -214,8 +240,8 @@ std::string DesktopAppServices::android_properties() {
 }
 
 bool DesktopAppServices::open_web_page(const std::string& url) {
-  if (!is_web_address(url)) {
-    trace("web page refused, not an http or https address: " + printable(url));
+  if (!is_web_address(url) && !is_local_page(url)) {
+    trace("web page refused, not an http or https address nor a page of ours: " + printable(url));
     return false;
   }
   if (settings_.headless) {

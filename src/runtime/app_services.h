@@ -28,14 +28,17 @@ class AppServices {
   virtual std::string manufacturer() const = 0;
   // A text file of the system; missing or unreadable reads as empty (traced).
   virtual std::string read_system_text(const std::string& path) = 0;
-  // Opens an http or https address in the browser; false, traced, for any
-  // other address. Nothing comes back from the browser.
+  // Opens an http or https address, or a local page (is_local_page), in the
+  // browser; false, traced, for any other address. Nothing comes back from the browser.
   virtual bool open_web_page(const std::string& url) = 0;
 };
 
 // "http://" or "https://" (any case) followed by something, with no control
-// characters: the only addresses handed to the browser.
+// characters: the addresses handed to the browser.
 bool is_web_address(std::string_view url);
+// "file:///" and an absolute path of an existing regular ".html" file, with no
+// "..", query or control characters: a page the game wrote, handed to the browser.
+bool is_local_page(std::string_view url);
 
 // Which device the desktop reports itself as.
 enum class DeviceProfile {
