@@ -241,15 +241,20 @@ bool armed_panel(GameKit& kit, int n) {
   return panel && panel->armed();
 }
 
-// A deal with panel 3 tapped, switched to the secret mode by the medal button
-// and held there.
-void to_secret_mode(GameKit& kit) {
+// A deal with the secret mode open and panel 3 tapped.
+void to_deal_with_panel_3_tapped(GameKit& kit) {
   kit.start();
   kit.root().S_iroiro().set("how_to_shoki", 1);
   kit.root().S_medal().set("medal_ok", 1);
   kit.to_dealt_tray();
   ensure_secret_panel(kit);
   tap_panel(kit, 3);
+}
+
+// That deal, switched to the secret mode by the medal button and held there.
+void to_secret_mode(GameKit& kit) {
+  to_deal_with_panel_3_tapped(kit);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
   kit.sound.take_log();
 
@@ -354,12 +359,8 @@ class BackKeyUnderCurtain : public ::testing::TestWithParam<CurtainRunCase> {};
 
 TEST_P(BackKeyUnderCurtain, DoesNothingUntilTheCurtainRests) {
   GameKit kit;
-  kit.start();
-  kit.root().S_iroiro().set("how_to_shoki", 1);
-  kit.root().S_medal().set("medal_ok", 1);
-  kit.to_dealt_tray();
-  ensure_secret_panel(kit);
-  tap_panel(kit, 3);
+  to_deal_with_panel_3_tapped(kit);
+  if (HasFatalFailure()) return;
   kit.sound.take_log();
 
   ASSERT_TRUE(kit.click(GetParam().button));
