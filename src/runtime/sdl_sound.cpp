@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <span>
+#include <utility>
 
 #include "runtime/trace.h"
 
@@ -49,13 +50,14 @@ class QuietStderr {
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer(MixLevels levels) : mixer_(levels) {
+SdlSoundPlayer::SdlSoundPlayer(SoundBook book, MixLevels levels)
+    : book_(std::move(book)), mixer_(levels) {
   if (!open_device()) {
     trace(std::string("sound: no audio device (") + SDL_GetError() + "), the game runs silent");
     return;
   }
   // Rendering up front keeps the first play of each sound from stalling a frame.
-  for (std::string_view label : sound_labels()) sound_for(std::string(label));
+  for (std::string_view label : book_.labels) sound_for(std::string(label));
   SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -89,7 +91,7 @@ void SdlSoundPlayer::fill(void* self, Uint8* stream, int bytes) {
 
 std::shared_ptr<const Pcm> SdlSoundPlayer::sound_for(const std::string& label) {
   auto& pcm = cache_[label];
-  if (!pcm) pcm = std::make_shared<const Pcm>(render_sound(label));
+  if (!pcm) pcm = std::make_shared<const Pcm>(book_.render ? book_.render(label) : Pcm{});
   return pcm;
 }
 
