@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "device_services_kit.h"
-#include "runtime/app_services.h"
+#include "app/desktop_app_services.h"
 #include "support/fake_app_services.h"
 #include "support/store_fixtures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using rt::DeviceProfile;
+using app::DeviceProfile;
 using testkit::DeviceKit;
 using testkit::FakeAppServices;
 
@@ -48,12 +48,12 @@ TEST(DeviceInformation, BothDesktopProfiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.os);
-    rt::DesktopAppServices::Settings s;
+    app::DesktopAppServices::Settings s;
     s.profile = c.profile;
     s.data_dir = dir.file("data");
     s.machine = {dir.file("os-release"), dir.file("dmi")};
     s.headless = true;
-    rt::DesktopAppServices app(s);
+    app::DesktopAppServices app(s);
     EXPECT_EQ(game::GetDeviceType(&app), c.type);
     EXPECT_EQ(game::GetOsName(&app), c.os);
     EXPECT_EQ(game::GetDeviceName(&app), c.name);
@@ -110,7 +110,7 @@ TEST(DeviceInformation, AnUnreadablePropertiesFileGivesEmptyValues) {
   FakeAppServices app;  // Android, with no properties file
   EXPECT_EQ(game::GetOsName(&app), "Android");
   EXPECT_EQ(game::GetDeviceName(&app), "");
-  EXPECT_EQ(app.files_read.back(), rt::kAndroidPropertiesPath);
+  EXPECT_EQ(app.files_read.back(), game::kAndroidPropertiesPath);
 }
 
 TEST(DeviceInformation, TheIosVersionIsTheWordAfterTheSystemName) {
@@ -142,7 +142,7 @@ Fields posted_fields(const std::string& page) {
 class Inquiry : public ::testing::Test {
  protected:
   void start(const std::string& model = "Pixel 7a (5G)") {
-    d.kit.app->system_files[rt::kAndroidPropertiesPath] =
+    d.kit.app->system_files[game::kAndroidPropertiesPath] =
         "ro.build.version.release=14\nro.product.model=" + model + "\n";
     d.kit.app->version_text = "2.1.0";
     d.kit.platform->version = "2.1.0";

@@ -23,11 +23,11 @@ GameServices::GameServices(const Options& o)
   sound = o.headless ? std::make_unique<rt::SoundLog>()
                      : std::make_unique<rt::SoundLog>(std::make_unique<rt::SdlSoundPlayer>(game::sound_book()));
   http = std::make_unique<rt::CurlHttp>(rt::CurlHttp::Settings{});
-  rt::DesktopAppServices::Settings app_settings;
+  app::DesktopAppServices::Settings app_settings;
   app_settings.data_dir = data_dir;
   app_settings.language = o.lang;
   app_settings.headless = o.headless;
-  app = std::make_unique<rt::DesktopAppServices>(app_settings);
+  app = std::make_unique<app::DesktopAppServices>(app_settings);
   extensions = std::make_unique<rt::ExtensionBridge>();
   rt::install_desktop_extensions(
       *extensions, {kGameServiceExtension, kSocialExtension, kAdvertisingExtension}, *stores,

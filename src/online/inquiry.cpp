@@ -58,9 +58,9 @@ std::string property_value(std::string_view properties, std::string_view key) {
 
 std::string GetDeviceInfoForAndroid(rt::AppServices* app, const std::string& key) {
   if (GetDeviceType(app) != DeviceType_Android) return "";
-  const std::string text = app->read_system_text(rt::kAndroidPropertiesPath);
+  const std::string text = app->read_system_text(kAndroidPropertiesPath);
   if (text.empty()) {
-    rt::trace(std::string("device properties: nothing read from ") + rt::kAndroidPropertiesPath);
+    rt::trace(std::string("device properties: nothing read from ") + kAndroidPropertiesPath);
     return "";
   }
   return property_value(text, key);

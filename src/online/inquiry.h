@@ -17,6 +17,9 @@ namespace game {
 
 class GameRoot;
 
+// The properties file an Android device has, where the game reads its model and OS.
+inline constexpr const char* kAndroidPropertiesPath = "/system/build.prop";
+
 inline constexpr int DeviceType_iPhone = 0;
 inline constexpr int DeviceType_Android = 1;
 inline constexpr int DeviceType_Unknown = 2;
