@@ -138,6 +138,33 @@ std::string read_bytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void run_sql(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// A database of the first version gains who completed each transfer; one of a
+// newer server is refused.
+TEST(GameDatabase, OpensTheFirstVersionAndRefusesANewerOne) {
+  support::TempDir dir;
+  const std::string path = dir.file("server.db");
+  std::string why;
+  ASSERT_TRUE(server::GameDb::open(path, why)) << why;
+  run_sql(path, "ALTER TABLE transfers DROP COLUMN completed_by; PRAGMA user_version = 1;");
+  for (int opening = 0; opening < 2; ++opening) {  // upgraded, then as it is
+    auto db = server::GameDb::open(path, why);
+    ASSERT_TRUE(db) << why;
+    EXPECT_EQ(db->find_transfer("123456789").status, server::DbStatus::missing);
+  }
+  run_sql(path, "PRAGMA user_version = 3;");
+  EXPECT_FALSE(server::GameDb::open(path, why));
+  EXPECT_EQ(why, "the database was made by a newer server");
+}
+
 TEST(GameServer, SignUpHandsOutDistinctNineDigitIdsThatCheckIn) {
   LocalServer s;
   std::set<std::string> ids;

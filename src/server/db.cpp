@@ -105,12 +105,14 @@ std::unique_ptr<GameDb> GameDb::open(const std::string& path, std::string& why) 
     return nullptr;
   }
   if (!sql::exec(db.get(), kSchema, why)) return nullptr;
-  // Version 1 did not keep who completed a transfer.
-  if (found == 1 &&
-      !sql::exec(db.get(), "ALTER TABLE transfers ADD COLUMN completed_by INTEGER", why)) {
-    return nullptr;
-  }
-  if (!sql::exec(db.get(), "PRAGMA user_version = 2", why)) return nullptr;
+  // Version 1 did not keep who completed a transfer. The column and the version
+  // change together, so a server stopped midway finds version 1 as it was.
+  const char* upgrade = found == 1 ? "BEGIN IMMEDIATE;"
+                                     "ALTER TABLE transfers ADD COLUMN completed_by INTEGER;"
+                                     "PRAGMA user_version = 2;"
+                                     "COMMIT;"
+                                   : "PRAGMA user_version = 2";
+  if (!sql::exec(db.get(), upgrade, why)) return nullptr;
   auto statements = std::make_unique<Statements>(db.get());
   if (!statements->ok()) {
     why = sqlite3_errmsg(db.get());
