@@ -3,17 +3,13 @@
 // ending gives (a new order 30; all ten at "MAX" the once-only 1000; the first
 // clear the first five medals, 5 x 50, with the same once-only 1000).
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/binary_run.h"
+#include "game_binary.h"
 
 namespace {
 
@@ -59,17 +55,14 @@ class KeptEnding : public testing::TestWithParam<KeptOrder> {};
 TEST_P(KeptEnding, ReachesItsEndingAndScores) {
   const KeptOrder& o = GetParam();
   ASSERT_EQ(o.taps.size(), 10u) << "line " << o.line;
-  const std::string dir = std::filesystem::path(testing::TempDir()) /
-                          ("quorrel-ending-" + std::to_string(::getpid()) + "-" + std::to_string(o.line));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  testkit::GameBinary game;
+  game.use_seed(o.seed);
   std::string deal = "deal";
   std::string order_key = "s_";
   for (int n : o.taps) deal += " " + std::to_string(n), order_key += "p" + std::to_string(n);
   std::string levels;
   for (int n = 1; n <= 10; ++n) levels += " root.m" + std::to_string(n);
-  const auto run = testkit::run_quorrel(
-      QUORREL_BINARY, dir,
+  const auto run = game.run(
       "set store.iroiro.s_usrId \"42\"\n"
       "until root@label == \"title\" within 400\n"
       "click title_btn\n" +
@@ -77,10 +70,9 @@ TEST_P(KeptEnding, ReachesItsEndingAndScores) {
           "\n"
           "until root.game_owari == 1 within 20000\n"
           "print store.iroiro.score_i store.medal.medal_ok store.iroiro." +
-          order_key + levels + "\n",
-      {"--seed", o.seed});
+          order_key + levels + "\n");
   ASSERT_EQ(run.code, 0) << "line " << o.line << ": " << run.err << run.out;
-  const std::string trace = testkit::read_file(dir + "/data/trace.log");
+  const std::string trace = testkit::read_all(game.file("data/trace.log"));
   EXPECT_NE(trace.find(ending_trace(o.ending)), std::string::npos) << "line " << o.line;
   int at_max = 0;
   for (int n = 1; n <= 10; ++n) {
@@ -96,7 +88,6 @@ TEST_P(KeptEnding, ReachesItsEndingAndScores) {
   // The first clear opens the secret mode; nothing else does.
   const bool opened = run.out.find("store.medal.medal_ok=1\n") != std::string::npos;
   EXPECT_EQ(opened, o.ending == "clear") << run.out;
-  std::filesystem::remove_all(dir);
 }
 
 std::string case_name(const testing::TestParamInfo<KeptOrder>& info) {

@@ -49,12 +49,14 @@ class GameBinary {
 
   // The game server of the following runs (scheme://host:port).
   void use_server(std::string url) { server_ = std::move(url); }
+  // The random seed of the following runs.
+  void use_seed(std::string seed) { seed_ = std::move(seed); }
 
   GameRun run(const std::string& script, std::vector<std::string> extra = {}) {
     std::string script_file = file("script.txt");
     std::ofstream(script_file) << script;
     std::vector<std::string> args{QUORREL_BINARY, "--headless", "--script", script_file,
-                                  "--data-dir", file("data"), "--seed", "11",
+                                  "--data-dir", file("data"), "--seed", seed_,
                                   "--server", server_.empty() ? nowhere_.url() : server_};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
@@ -82,6 +84,7 @@ class GameBinary {
   std::filesystem::path dir_;
   ClosingPort nowhere_;
   std::string server_;
+  std::string seed_ = "11";
 };
 
 }  // namespace testkit
