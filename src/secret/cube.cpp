@@ -10,6 +10,7 @@
 #include "runtime/trace.h"
 #include "secret/secret_names.h"
 #include "secret/walls.h"
+#include "secret/water.h"
 
 namespace game {
 
@@ -71,6 +72,7 @@ std::vector<ChildSpec> children_table() {
   out.push_back(
       ChildSpec{"ie", secret_cls::kHouse, kHouseFrom, sf::kFrames, {house.x, house.y + 10}});
   out.push_back(ChildSpec{"torisan", secret_cls::kBird, kBirdFrom, sf::kFrames, {110, kTop - 22}});
+  add_water_children(out);
   return out;
 }
 

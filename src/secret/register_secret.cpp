@@ -15,6 +15,7 @@
 #include "secret/medal_gauge.h"
 #include "secret/panel.h"
 #include "secret/secret_names.h"
+#include "secret/water.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
                 {22, rt::Color::hex(0x1E2430), rt::Align::kCenter, true});
   r.add<SecretBackButton>();
   register_hit_area(r, cls::kSecretBackArea, {-58, -24, 116, 48});
+  register_water_clips(r);
 }
 
 }  // namespace game
