@@ -9,6 +9,7 @@
 #include "root/game_root.h"
 #include "runtime/trace.h"
 #include "secret/secret_names.h"
+#include "secret/slide_moves.h"
 #include "secret/walls.h"
 #include "secret/water.h"
 
@@ -73,6 +74,7 @@ std::vector<ChildSpec> children_table() {
       ChildSpec{"ie", secret_cls::kHouse, kHouseFrom, sf::kFrames, {house.x, house.y + 10}});
   out.push_back(ChildSpec{"torisan", secret_cls::kBird, kBirdFrom, sf::kFrames, {110, kTop - 22}});
   add_water_children(out);
+  add_slide_children(out);
   return out;
 }
 
@@ -142,6 +144,7 @@ const rt::ClipTable& SecretCube::table() {
     f[474].push_back(run(&SecretCube::slid_upright));
     f[494].push_back(run(&SecretCube::rest_sideways));
     f[513].push_back(run(&SecretCube::slid_back));
+    add_slide_frames(t, f);
     for (auto& [frame, scripts] : f) t.scripts.emplace_back(frame, all_of(std::move(scripts)));
     t.children = children_table();
     t.motion = motion_table();

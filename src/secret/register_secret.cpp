@@ -15,6 +15,7 @@
 #include "secret/medal_gauge.h"
 #include "secret/panel.h"
 #include "secret/secret_names.h"
+#include "secret/slide_moves.h"
 #include "secret/water.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   r.add<SecretBackButton>();
   register_hit_area(r, cls::kSecretBackArea, {-58, -24, 116, 48});
   register_water_clips(r);
+  register_slide_clips(r);
 }
 
 }  // namespace game
