@@ -9,6 +9,7 @@
 #include "root/game_root.h"
 #include "runtime/trace.h"
 #include "secret/secret_names.h"
+#include "secret/sky.h"
 #include "secret/slide_moves.h"
 #include "secret/walls.h"
 #include "secret/water.h"
@@ -75,6 +76,7 @@ std::vector<ChildSpec> children_table() {
   out.push_back(ChildSpec{"torisan", secret_cls::kBird, kBirdFrom, sf::kFrames, {110, kTop - 22}});
   add_water_children(out);
   add_slide_children(out);
+  add_sky_children(out);
   return out;
 }
 

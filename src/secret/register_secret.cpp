@@ -15,6 +15,7 @@
 #include "secret/medal_gauge.h"
 #include "secret/panel.h"
 #include "secret/secret_names.h"
+#include "secret/sky.h"
 #include "secret/slide_moves.h"
 #include "secret/water.h"
 
@@ -54,6 +55,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_hit_area(r, cls::kSecretBackArea, {-58, -24, 116, 48});
   register_water_clips(r);
   register_slide_clips(r);
+  register_sky_clips(r);
 }
 
 }  // namespace game
