@@ -102,4 +102,11 @@ class Receivers {
   GameKit& kit_;
 };
 
+// Puts a stand-in before the cube's own clip of the same name, so that
+// lookups by name find the stand-in.
+inline Receiver* in_front(Receiver* r) {
+  if (r && r->parent()) r->parent()->set_child_index(r, 0);
+  return r;
+}
+
 }  // namespace secretkit

@@ -19,6 +19,7 @@ using secretkit::label_of;
 using secretkit::medal;
 using secretkit::Receiver;
 using secretkit::Receivers;
+using secretkit::in_front;
 using testkit::GameKit;
 using Labels = std::vector<std::string>;
 
@@ -63,15 +64,15 @@ struct Sky {
 
 Sky add_sky_stand_ins(Receivers& r) {
   Sky s;
-  r.add("all_himitsu", "tsuri", {"stay"});
+  in_front(r.add("all_himitsu", "tsuri", {"stay"}));
   s.fisher = held(r.add("all_himitsu.tsuri", "ttt", {"houkoutenkan", "tsuri_saikai"}));
-  s.rain_spot = held(r.add("all_himitsu", "ball_mizu1", {"on_kumo_R"}));
-  r.add("all_himitsu", "amadoi", {"stay"});
+  s.rain_spot = held(in_front(r.add("all_himitsu", "ball_mizu1", {"on_kumo_R"})));
+  in_front(r.add("all_himitsu", "amadoi", {"stay"}));
   s.gutter = held(r.add("all_himitsu.amadoi", "ttt", {"go"}));
-  r.add("all_himitsu", "uekibachi_L", {"stay"});
+  in_front(r.add("all_himitsu", "uekibachi_L", {"stay"}));
   s.pot = held(r.add("all_himitsu.uekibachi_L", "ttt", {"go1", "go2", "go3", "go4", "go5"}));
-  r.add("all_himitsu", "tsuri_mae", {"kaeru"});
-  r.add("all_himitsu", "taki_kara", {"on"});
+  in_front(r.add("all_himitsu", "tsuri_mae", {"kaeru"}));
+  in_front(r.add("all_himitsu", "taki_kara", {"on"}));
   return s;
 }
 

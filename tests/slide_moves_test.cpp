@@ -22,16 +22,11 @@ using secretkit::label_of;
 using secretkit::medal;
 using secretkit::Receiver;
 using secretkit::Receivers;
+using secretkit::in_front;
 using testkit::GameKit;
 using Labels = std::vector<std::string>;
 
 namespace {
-
-// A stand-in found before the cube's own clip of that name.
-Receiver* first(Receiver* r) {
-  if (r && r->parent()) r->parent()->set_child_index(r, 0);
-  return r;
-}
 
 int label_frame(const rt::ClipTable& t, const std::string& label) {
   const int* f = t.label_frame(label);
@@ -86,7 +81,7 @@ TEST(SlideRuns, RoundTripTogglesTheCoupleOnceAndEndsAtRest) {
   enter_secret(kit, {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"suigen", 0}, {"nyoubou", 0}});
   if (HasFatalFailure()) return;
   rt::Clip* cube = kit.find("all_himitsu");
-  auto* cloud = first(receivers.add("all_himitsu", "kumo_R", {"ball_otosu", "owari"}));
+  auto* cloud = in_front(receivers.add("all_himitsu", "kumo_R", {"ball_otosu", "owari"}));
   receivers.add("all_himitsu", "akuma", {"stay"});
   receivers.add("all_himitsu.akuma", "ttt", {"stay"});
   receivers.add("all_himitsu.akuma.ttt", "ppp", {"stay"});
@@ -153,7 +148,7 @@ TEST_P(SlideWaitsForWater, TheDrainPlaysTheSlideOn) {
                      {"lever_ichi", GetParam().lever_ichi}});
   if (HasFatalFailure()) return;
   rt::Clip* cube = kit.find("all_himitsu");
-  auto* cloud = first(receivers.add("all_himitsu", "kumo_R", {"ball_otosu", "owari"}));
+  auto* cloud = in_front(receivers.add("all_himitsu", "kumo_R", {"ball_otosu", "owari"}));
   auto* sun = receivers.add("all_himitsu.kumo_R", "taiyou", {"off"});
   ASSERT_EQ(label_of(kit, "all_himitsu.ike_3F"), "on_stay");
   cube->goto_and_play("slide_yoko");
@@ -190,7 +185,7 @@ TEST(SlideRuns, BackToNormalRefillsTheChain) {
   if (HasFatalFailure()) return;
   rt::Clip* cube = kit.find("all_himitsu");
   ASSERT_EQ(cube->current_label(), "slide_yoko_stay");
-  auto* cloud = first(receivers.add("all_himitsu", "kumo_R", {"ball_otosu", "owari"}));
+  auto* cloud = in_front(receivers.add("all_himitsu", "kumo_R", {"ball_otosu", "owari"}));
   cube->goto_and_play("slide_yoko_naosu");
   ASSERT_TRUE(kit.until([&] { return cube->current_label() == "slide_stay"; }, 400));
   EXPECT_EQ(medal(kit, "kawa_1F"), Value(1));

@@ -17,6 +17,7 @@ using secretkit::label_of;
 using secretkit::medal;
 using secretkit::Receiver;
 using secretkit::Receivers;
+using secretkit::in_front;
 using testkit::GameKit;
 using Labels = std::vector<std::string>;
 
@@ -107,18 +108,18 @@ struct StandIns {
 
 StandIns add_stand_ins(Receivers& r) {
   StandIns s;
-  s.cloud = r.add("all_himitsu", "kumo_R", {"ball_otosu"});
+  s.cloud = in_front(r.add("all_himitsu", "kumo_R", {"ball_otosu"}));
   s.sun = r.add("all_himitsu.kumo_R", "taiyou", {"off"});
-  r.add("all_himitsu", "tsuri", {"stay"});
+  in_front(r.add("all_himitsu", "tsuri", {"stay"}));
   s.fisher = r.add("all_himitsu.tsuri", "ttt", {"basho_kae"});
-  s.pond_fisher = r.add("all_himitsu", "tsuri_mae", {"kaeru"});
-  r.add("all_himitsu", "torokko", {"stay"});
+  s.pond_fisher = in_front(r.add("all_himitsu", "tsuri_mae", {"kaeru"}));
+  in_front(r.add("all_himitsu", "torokko", {"stay"}));
   r.add("all_himitsu.torokko", "ttt", {"stay"});
   r.add("all_himitsu.torokko.ttt", "kasha", {"stay"});
   s.trolley = r.add("all_himitsu.torokko.ttt.kasha", "body", {"ball_in"});
-  s.ground = r.add("all_himitsu", "zimen_L", {"gouryuu_lever"});
-  s.bed1 = r.add("all_himitsu", "ball_kadan1", {"out"});
-  s.slide3 = r.add("all_himitsu", "slide3", {"R1"});
+  s.ground = in_front(r.add("all_himitsu", "zimen_L", {"gouryuu_lever"}));
+  s.bed1 = in_front(r.add("all_himitsu", "ball_kadan1", {"out"}));
+  s.slide3 = in_front(r.add("all_himitsu", "slide3", {"R1"}));
   return s;
 }
 

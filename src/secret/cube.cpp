@@ -8,6 +8,7 @@
 
 #include "root/game_root.h"
 #include "runtime/trace.h"
+#include "secret/fishing.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
 #include "secret/slide_moves.h"
@@ -77,6 +78,7 @@ std::vector<ChildSpec> children_table() {
   add_water_children(out);
   add_slide_children(out);
   add_sky_children(out);
+  add_fishing_children(out);
   return out;
 }
 

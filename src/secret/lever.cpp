@@ -16,8 +16,6 @@ namespace wc = water_cls;
 namespace {
 constexpr int kMarkerFrames = 68;
 constexpr int kBodyFrames = 26;
-
-bool flows(GameRoot* root) { return root && water_reaches(*root, Reach::kFlows); }
 }  // namespace
 
 // ---- _3F_レバーm_801 ----------------------------------------------------------------------
@@ -97,7 +95,7 @@ void LeverBody::rests_right() {
   GameRoot* root = root_of(*this);
   if (!root) return;
   root->save_F("S_medal", "lever_ichi", 1);
-  if (flows(root)) root->save_F("S_medal", "kawa_1F", 1);
+  if (water_reaches(*root, Reach::kFlows)) root->save_F("S_medal", "kawa_1F", 1);
 }
 
 void LeverBody::rests_left() {
@@ -114,7 +112,7 @@ void LeverBody::turned_left() {
   rt::Clip* cube = marker ? marker->parent() : nullptr;
   if (!cube) return;
   cube->child("saku_mae").goto_and_play("saku");
-  if (flows(root_of(*this))) {
+  if (water_reaches(*this, Reach::kFlows)) {
     cube->child("saku_oku").goto_and_play("mizu");
   } else {
     cube->child("saku_oku").goto_and_play("kesu");
@@ -127,7 +125,7 @@ void LeverBody::turned_right() {
   rt::Clip* cube = marker ? marker->parent() : nullptr;
   if (!cube) return;
   cube->child("saku_oku").goto_and_play("saku");
-  if (flows(root_of(*this))) {
+  if (water_reaches(*this, Reach::kFlows)) {
     cube->child("saku_mae").goto_and_play("mizu");
   } else {
     cube->child("saku_mae").goto_and_play("kesu");

@@ -9,6 +9,7 @@
 #include "secret/bird.h"
 #include "secret/blocks.h"
 #include "secret/cube.h"
+#include "secret/fishing.h"
 #include "secret/house.h"
 #include "secret/level_display.h"
 #include "secret/level_up_button.h"
@@ -56,6 +57,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_water_clips(r);
   register_slide_clips(r);
   register_sky_clips(r);
+  register_fishing_clips(r);
 }
 
 }  // namespace game

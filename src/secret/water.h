@@ -24,6 +24,8 @@ enum class Reach {
   kFront,       // and lever_ichi 1
 };
 bool water_reaches(GameRoot& root, Reach reach);
+// The same for a clip on the stage; false off the stage.
+bool water_reaches(const rt::Clip& on_stage, Reach reach);
 
 // The end of every drain hands control back to exactly one waiter: a ball on
 // the lever, the cube's sideways slide, or else the sun.

@@ -19,6 +19,11 @@ bool water_reaches(GameRoot& root, Reach reach) {
   return reach == Reach::kFlows || m.get("lever_ichi") == Value(1);
 }
 
+bool water_reaches(const rt::Clip& on_stage, Reach reach) {
+  GameRoot* root = root_of(on_stage);
+  return root && water_reaches(*root, reach);
+}
+
 void hand_back_drain(rt::Clip& cube) {
   if (cube.get("lever_on") == Value(1)) {
     cube.set("lever_on", 0);

@@ -17,7 +17,6 @@ constexpr int kPondFrames = 55;
 constexpr int kFenceFrames = 66;
 
 bool lever_left(GameRoot* root) { return root && root->S_medal().get("lever_ichi") == Value(0); }
-bool flows(GameRoot* root) { return root && water_reaches(*root, Reach::kFlows); }
 SecretCube* cube_of(const rt::Clip& c) { return rt::as<SecretCube>(c.parent()); }
 }  // namespace
 
@@ -135,7 +134,7 @@ void Fence::close() { child("ttt").goto_and_stop("saku"); }
 // The front fence closing drains the front route; the waiting ball drops at its end.
 void Fence::closed() {
   stop();
-  if (front_ && flows(root_of(*this)))
+  if (front_ && water_reaches(*this, Reach::kFlows))
     if (rt::Clip* cube = parent()) cube->child("kawa_3F").goto_and_play("off");
 }
 
@@ -193,7 +192,7 @@ const rt::ClipTable& FenceBody::back() {
 void FenceBody::by_the_store() {
   GameRoot* root = root_of(*this);
   const bool closed = lever_left(root) == front_;
-  goto_and_stop(closed ? "saku" : flows(root) ? "mizu" : "non");
+  goto_and_stop(closed ? "saku" : water_reaches(*this, Reach::kFlows) ? "mizu" : "non");
 }
 
 }  // namespace game
