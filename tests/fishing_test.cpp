@@ -88,8 +88,8 @@ class FisherLine : public ::testing::TestWithParam<LineCase> {};
 TEST_P(FisherLine, BallGoesToTheCloudOnlyWithADrySource) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"suigen", GetParam().suigen},
-                     {"slide_lvl", 1}});
+  enter_secret(
+      kit, {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"suigen", GetParam().suigen}, {"slide_lvl", 1}});
   if (HasFatalFailure()) return;
   auto* cloud = receivers.add("all_himitsu", "kumo_R", {"ball_on"});
   rt::Clip* body = kit.find("all_himitsu.tsuri.ttt");

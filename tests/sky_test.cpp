@@ -2,6 +2,8 @@
 // the layout, the sun drying the source and waiting for the drain, a ball
 // passed along the clouds to the left pot, and the drift's pure chooser.
 
+#include "secret/sky.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,17 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "secret/sky.h"
 #include "secret_kit.h"
 
 using rt::Value;
 using secretkit::enter_secret;
+using secretkit::in_front;
 using secretkit::Keys;
 using secretkit::label_of;
 using secretkit::medal;
 using secretkit::Receiver;
 using secretkit::Receivers;
-using secretkit::in_front;
 using testkit::GameKit;
 using Labels = std::vector<std::string>;
 
@@ -30,8 +31,8 @@ TEST(SkyChoice, DriftTakesItsDrawsAsTheTableSays) {
     int frame;
     uint32_t draw;
     const char* to;
-  } cases[] = {{20, 0, "ue"},          {20, 1, "shita"}, {145, 0, "shita_be"},
-               {145, 1, nullptr},      {71, 0, nullptr}, {165, 1, nullptr}};
+  } cases[] = {{20, 0, "ue"},     {20, 1, "shita"}, {145, 0, "shita_be"},
+               {145, 1, nullptr}, {71, 0, nullptr}, {165, 1, nullptr}};
   for (const auto& c : cases) {
     const char* to = game::drift_choice(c.frame, c.draw);
     EXPECT_EQ(to ? std::string(to) : "none", c.to ? std::string(c.to) : "none")
@@ -43,7 +44,7 @@ TEST(SkyChoice, LeftPotStepIsTheVanillaKeptInRange) {
   const struct {
     double vanilla;
     const char* step;
-  } cases[] = {{0, "go1"}, {1, "go2"}, {3, "go4"}, {4, "go5"},
+  } cases[] = {{0, "go1"}, {1, "go2"},  {3, "go4"},           {4, "go5"},
                {9, "go5"}, {-2, "go1"}, {std::nan(""), "go1"}};
   for (const auto& c : cases) EXPECT_STREQ(game::left_pot_step(c.vanilla), c.step) << c.vanilla;
 }
@@ -97,7 +98,8 @@ TEST_P(Rain, TheBallOnTheLineRainsByTheLayout) {
   Sky s = add_sky_stand_ins(receivers);
   rt::Clip* cloud = kit.find("all_himitsu.kumo_R");
   cloud->goto_and_play("ball_on");
-  ASSERT_TRUE(kit.until([&] { return !kit.find("all_himitsu")->is_playing() && !cloud->is_playing(); }, 1500));
+  ASSERT_TRUE(kit.until(
+      [&] { return !kit.find("all_himitsu")->is_playing() && !cloud->is_playing(); }, 1500));
   kit.ticks(300);
   EXPECT_EQ(s.fisher->reached, c.fisher);
   EXPECT_EQ(s.rain_spot->reached, c.rain_spot);
@@ -109,12 +111,18 @@ TEST_P(Rain, TheBallOnTheLineRainsByTheLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Secret, Rain,
-    ::testing::Values(RainCase{"OnTheSource", 0, 0, {"houkoutenkan", "tsuri_saikai"},
-                               {"on_kumo_R"}, {}, 1, "lvl5_stay"},
-                      RainCase{"IntoTheGutter", 1, 0, {}, {}, {"go"}, 0, "slide_yoko_stay"},
-                      RainCase{"SidewaysFullGoesBackToNormal", 1, 1, {}, {}, {}, 1, "slide_stay"},
-                      RainCase{"UprightGoesBackSideways", 2, 0, {"tsuri_saikai"}, {}, {}, 0,
-                               "slide_yoko_stay"}),
+    ::testing::Values(
+        RainCase{"OnTheSource",
+                 0,
+                 0,
+                 {"houkoutenkan", "tsuri_saikai"},
+                 {"on_kumo_R"},
+                 {},
+                 1,
+                 "lvl5_stay"},
+        RainCase{"IntoTheGutter", 1, 0, {}, {}, {"go"}, 0, "slide_yoko_stay"},
+        RainCase{"SidewaysFullGoesBackToNormal", 1, 1, {}, {}, {}, 1, "slide_stay"},
+        RainCase{"UprightGoesBackSideways", 2, 0, {"tsuri_saikai"}, {}, {}, 0, "slide_yoko_stay"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The sun at normal dries the source, waits for the drain's hand-back, then
@@ -122,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SkyRuns, SunDriesTheChainAndTheBallReachesTheLeftPot) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, level5({{"slide_lvl", 0}, {"suigen", 1}, {"lever_ichi", 1},
-                            {"vanilla_L_lvl", 2}}));
+  enter_secret(kit,
+               level5({{"slide_lvl", 0}, {"suigen", 1}, {"lever_ichi", 1}, {"vanilla_L_lvl", 2}}));
   if (HasFatalFailure()) return;
   Sky s = add_sky_stand_ins(receivers);
   rt::Clip* cube = kit.find("all_himitsu");

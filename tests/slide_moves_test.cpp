@@ -3,6 +3,8 @@
 // the wait for the water to drain, and the table's promise that no rest
 // label or mover moves anything on a build.
 
+#include "secret/slide_moves.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,18 +13,17 @@
 
 #include "secret/cube.h"
 #include "secret/secret_names.h"
-#include "secret/slide_moves.h"
 #include "secret_kit.h"
 
 using rt::Value;
 using secretkit::enter_secret;
 using secretkit::frame_of;
+using secretkit::in_front;
 using secretkit::Keys;
 using secretkit::label_of;
 using secretkit::medal;
 using secretkit::Receiver;
 using secretkit::Receivers;
-using secretkit::in_front;
 using testkit::GameKit;
 using Labels = std::vector<std::string>;
 

@@ -12,12 +12,12 @@
 
 using rt::Value;
 using secretkit::enter_secret;
+using secretkit::in_front;
 using secretkit::Keys;
 using secretkit::label_of;
 using secretkit::medal;
 using secretkit::Receiver;
 using secretkit::Receivers;
-using secretkit::in_front;
 using testkit::GameKit;
 using Labels = std::vector<std::string>;
 
@@ -85,11 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"Dry", 0, 0, 1, false, false, false, "non", "saku", {{"kawa_1F", 1}}},
         RestCase{"DryLeverLeft", 0, 0, 0, false, false, false, "saku", "non", {{"kawa_1F", 0}}},
         RestCase{"Front", 1, 0, 1, true, true, true, "mizu", "saku", {{"kawa_1F", 1}}},
-        RestCase{"LeverLeft", 1, 0, 0, true, true, false, "saku", "mizu",
+        RestCase{"LeverLeft",
+                 1,
+                 0,
+                 0,
+                 true,
+                 true,
+                 false,
+                 "saku",
+                 "mizu",
                  {{"kawa_1F", 0}, {"lever_ichi", 0}}},
         RestCase{"Sideways", 1, 1, 1, true, false, false, "non", "saku", {{"kawa_1F", 1}}},
-        RestCase{"VerticalLeverLeft", 1, 2, 0, true, false, false, "saku", "non",
-                 {{"kawa_1F", 0}}}),
+        RestCase{
+            "VerticalLeverLeft", 1, 2, 0, true, false, false, "saku", "non", {{"kawa_1F", 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- runs with stand-ins ------------------------------------------------------------------
@@ -135,8 +143,10 @@ bool all_rest(GameKit& kit) {
 TEST(WaterRuns, ArrivalFillsTheChainAndDropsTheCloudsBall) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, level4({{"suigen", 1}, {"slide_lvl", 1}, {"lever_ichi", 1},
-                            {"slide3_ichi", 1}, {"slide3", 1}}));
+  enter_secret(
+      kit,
+      level4(
+          {{"suigen", 1}, {"slide_lvl", 1}, {"lever_ichi", 1}, {"slide3_ichi", 1}, {"slide3", 1}}));
   if (HasFatalFailure()) return;
   StandIns s = add_stand_ins(receivers);
   ASSERT_EQ(label_of(kit, piece("kawa_1F")), "stay");
@@ -160,9 +170,9 @@ TEST(WaterRuns, ArrivalFillsTheChainAndDropsTheCloudsBall) {
 struct DrainCase {
   const char* name;
   Keys given;
-  Value lever_on;   // the cube's field as the drain starts
-  Labels sun;       // what the sun is sent
-  Labels trolley;   // what the trolley's car is sent
+  Value lever_on;  // the cube's field as the drain starts
+  Labels sun;      // what the sun is sent
+  Labels trolley;  // what the trolley's car is sent
 };
 
 class WaterDrain : public ::testing::TestWithParam<DrainCase> {};
@@ -296,39 +306,39 @@ TEST_P(LeverFlip, FlipsTheFencesAndDropsTheBallOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Secret, LeverFlip,
-    ::testing::Values(
-        FlipCase{"DryToTheTrolley",
-                 {{"suigen", 0}, {"lever_ichi", 1}, {"torokko_ichi", 0}},
-                 {"ball_in"},
-                 {},
-                 {{"lever_ichi", 0}},
-                 "saku",
-                 "non",
-                 "stay"},
-        FlipCase{"DryToTheGround",
-                 {{"suigen", 0}, {"lever_ichi", 0}, {"torokko_ichi", 1}},
-                 {},
-                 {"gouryuu_lever"},
-                 {{"lever_ichi", 1}},
-                 "non",
-                 "saku",
-                 "stay"},
-        FlipCase{"WaterTurnedAway",
-                 {{"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 1}, {"kawa_1F", 1}},
-                 {"ball_in"},
-                 {},
-                 {{"lever_ichi", 0}, {"kawa_1F", 0}},
-                 "saku",
-                 "mizu",
-                 "stay"},
-        FlipCase{"WaterLedToTheFront",
-                 {{"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 0}, {"torokko_ichi", 1}},
-                 {},
-                 {"gouryuu_lever"},
-                 {{"lever_ichi", 1}, {"kawa_1F", 1}},
-                 "mizu",
-                 "saku",
-                 "on_stay"}),
+    ::testing::Values(FlipCase{"DryToTheTrolley",
+                               {{"suigen", 0}, {"lever_ichi", 1}, {"torokko_ichi", 0}},
+                               {"ball_in"},
+                               {},
+                               {{"lever_ichi", 0}},
+                               "saku",
+                               "non",
+                               "stay"},
+                      FlipCase{"DryToTheGround",
+                               {{"suigen", 0}, {"lever_ichi", 0}, {"torokko_ichi", 1}},
+                               {},
+                               {"gouryuu_lever"},
+                               {{"lever_ichi", 1}},
+                               "non",
+                               "saku",
+                               "stay"},
+                      FlipCase{"WaterTurnedAway",
+                               {{"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 1}, {"kawa_1F", 1}},
+                               {"ball_in"},
+                               {},
+                               {{"lever_ichi", 0}, {"kawa_1F", 0}},
+                               "saku",
+                               "mizu",
+                               "stay"},
+                      FlipCase{
+                          "WaterLedToTheFront",
+                          {{"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 0}, {"torokko_ichi", 1}},
+                          {},
+                          {"gouryuu_lever"},
+                          {{"lever_ichi", 1}, {"kawa_1F", 1}},
+                          "mizu",
+                          "saku",
+                          "on_stay"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,18 +39,18 @@ class RightCloud : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void begin();          // 1
-  void by_the_slide();   // 33
-  void fisher_turns();   // 45
-  void rain_fills();     // 86
-  void fisher_again();   // 104
-  void rain_ball();      // 122
-  void rest();           // 140, 166, 266
-  void into_gutter();    // 166
-  void slide_or_sun();   // 193
-  void sun_out();        // 211
-  void drops_ball();     // 225
-  void passes_ball();    // 266
+  void begin();         // 1
+  void by_the_slide();  // 33
+  void fisher_turns();  // 45
+  void rain_fills();    // 86
+  void fisher_again();  // 104
+  void rain_ball();     // 122
+  void rest();          // 140, 166, 266
+  void into_gutter();   // 166
+  void slide_or_sun();  // 193
+  void sun_out();       // 211
+  void drops_ball();    // 225
+  void passes_ball();   // 266
 };
 
 // 太陽m_478: dries the source; at slide_lvl 0 it waits for the drain.
@@ -77,10 +77,10 @@ class BackCloud : public rt::Clip {
 
  private:
   static rt::ClipTable back_table(const char* cls, bool right);
-  void begin();         // 1
-  void pass_back();     // 30 (right), 31 (left)
-  void pass_on();       // 57 (right), 59 (left)
-  void rest();          // 39, 66 (right)
+  void begin();      // 1
+  void pass_back();  // 30 (right), 31 (left)
+  void pass_on();    // 57 (right), 59 (left)
+  void rest();       // 39, 66 (right)
   bool right_;
 };
 

@@ -84,8 +84,8 @@ const rt::ClipTable& LeftCloud::table() {
     rt::ClipTable t;
     t.class_name = sky_cls::kLeftCloud;
     t.frames = 248;
-    t.labels = {{"stay", 2},      {"otosu", 3},      {"ball_in_kadou", 34},
-                {"tooate_R", 77}, {"L_owari", 200}};
+    t.labels = {
+        {"stay", 2}, {"otosu", 3}, {"ball_in_kadou", 34}, {"tooate_R", 77}, {"L_owari", 200}};
     t.scripts = {{1, run(&LeftCloud::begin)},
                  {10, run(&LeftCloud::swap_depth)},
                  {33, run(&LeftCloud::empty_fall)},

@@ -35,9 +35,8 @@ const rt::ClipTable& RightCloud::table() {
     rt::ClipTable t;
     t.class_name = sky_cls::kRightCloud;
     t.frames = kCloudFrames;
-    t.labels = {{"stay", 2},        {"ball_on", 3},     {"ame", 141},
-                {"tooate", 167},    {"taiyou_on", 194}, {"taiyou_off", 212},
-                {"owari", 213},     {"ball_otosu", 226}};
+    t.labels = {{"stay", 2},        {"ball_on", 3},      {"ame", 141},   {"tooate", 167},
+                {"taiyou_on", 194}, {"taiyou_off", 212}, {"owari", 213}, {"ball_otosu", 226}};
     t.scripts = {{1, run(&RightCloud::begin)},          {33, run(&RightCloud::by_the_slide)},
                  {45, run(&RightCloud::fisher_turns)},  {86, run(&RightCloud::rain_fills)},
                  {104, run(&RightCloud::fisher_again)}, {122, run(&RightCloud::rain_ball)},

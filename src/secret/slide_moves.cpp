@@ -43,7 +43,7 @@ void score(rt::Clip& cube, const char* key) {
 // ---- the frames, in order -----------------------------------------------------------------
 
 void sideways_starts(rt::Clip& cube) { cube.set("takarabako_i", 0); }  // 382
-void waits_for_push(rt::Clip& cube) { cube.prev_frame(); }            // 395
+void waits_for_push(rt::Clip& cube) { cube.prev_frame(); }             // 395
 
 void sideways_waits_for_water(rt::Clip& cube) {  // 398
   cube.set("akuma_on", 1);
@@ -76,7 +76,7 @@ void back_normal_begins(rt::Clip& cube) {  // 497
 }
 
 void back_normal_goes(rt::Clip& cube) { gutter(cube, "slide_yoko_naosu"); }  // 498
-void last_frame(rt::Clip& cube) { cube.stop(); }                              // 540
+void last_frame(rt::Clip& cube) { cube.stop(); }                             // 540
 
 }  // namespace
 

@@ -12,14 +12,14 @@
 namespace game {
 
 namespace slide_frames {
-inline constexpr int kSideways = 382;       // "slide_yoko"
-inline constexpr int kPushWait = 395;       // steps back and waits for the push
-inline constexpr int kUpright = 446;        // "slide_tate": the cube waits for its mover
-inline constexpr int kUprightGo = 459;      // "slide_tate_go"
-inline constexpr int kBackSideways = 477;   // "slide_tate_naosu"
-inline constexpr int kBackSidewaysGo = 479; // "slide_tate_naosu_go"
-inline constexpr int kBackNormal = 496;     // "slide_yoko_naosu"
-inline constexpr int kBackNormalGo = 498;   // "slide_yoko_naosu_go"
+inline constexpr int kSideways = 382;        // "slide_yoko"
+inline constexpr int kPushWait = 395;        // steps back and waits for the push
+inline constexpr int kUpright = 446;         // "slide_tate": the cube waits for its mover
+inline constexpr int kUprightGo = 459;       // "slide_tate_go"
+inline constexpr int kBackSideways = 477;    // "slide_tate_naosu"
+inline constexpr int kBackSidewaysGo = 479;  // "slide_tate_naosu_go"
+inline constexpr int kBackNormal = 496;      // "slide_yoko_naosu"
+inline constexpr int kBackNormalGo = 498;    // "slide_yoko_naosu_go"
 }  // namespace slide_frames
 
 // The slide's labels and frame scripts, added to the cube's table.

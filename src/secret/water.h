@@ -158,11 +158,11 @@ class Fence : public rt::Clip {
   void register_trick();  // 1
   void appear();          // 7
   void rest() { stop(); }
-  void close();           // 30
-  void closed();          // 38
-  void gone();            // 54
-  void fill();            // 58
-  void filled();          // 66
+  void close();   // 30
+  void closed();  // 38
+  void gone();    // 54
+  void fill();    // 58
+  void filled();  // 66
   bool front_;
 };
 
@@ -199,9 +199,9 @@ class Fall2F : public WaterPiece {
   Fall2F();
 
  private:
-  void river_on();     // 19
-  void ball_lands();   // 46
-  void lower_off();    // 62
+  void river_on();    // 19
+  void ball_lands();  // 46
+  void lower_off();   // 62
 };
 
 // _1F_滝m_568.
@@ -240,10 +240,10 @@ class LeverMarker : public rt::Clip {
   void register_trick();  // 1
   void appear();          // 6
   void rest() { stop(); }
-  void ball_arrives();    // 29 "kirikae"
-  void ball_leaves();     // 38
-  void to_trolley();      // 52
-  void to_ground();       // 68
+  void ball_arrives();  // 29 "kirikae"
+  void ball_leaves();   // 38
+  void to_trolley();    // 52
+  void to_ground();     // 68
 };
 
 // _3F_レバー元_802: "R_stay" (frame 8) and "L_stay" (frame 19), saving the side.

@@ -74,7 +74,8 @@ double WaterPiece::water_share() const {
   const WaterArt& a = art_;
   if (f >= a.on_from && f <= a.on_stay)
     return a.on_stay == a.on_from ? 1 : double(f - a.on_from + 1) / (a.on_stay - a.on_from + 1);
-  if (f >= a.off_from && f <= a.off_to) return 1 - double(f - a.off_from + 1) / (a.off_to - a.off_from + 1);
+  if (f >= a.off_from && f <= a.off_to)
+    return 1 - double(f - a.off_from + 1) / (a.off_to - a.off_from + 1);
   return 0;
 }
 
@@ -104,7 +105,8 @@ const rt::ClipTable& CubeSource::table() {
   return t;
 }
 CubeSource::CubeSource()
-    : WaterPiece(table(), Reach::kSourceFull, {WaterArt::kSource, {-18, -14, 36, 20}, 2, 16, 17, 38}) {}
+    : WaterPiece(table(), Reach::kSourceFull,
+                 {WaterArt::kSource, {-18, -14, 36, 20}, 2, 16, 17, 38}) {}
 
 void CubeSource::fill() {
   GameRoot* root = game_root();
@@ -132,7 +134,8 @@ const rt::ClipTable& SourceCell::table() {
   return t;
 }
 SourceCell::SourceCell()
-    : WaterPiece(table(), Reach::kSourceFull, {WaterArt::kCell, {-10, -6, 20, 12}, 2, 16, 17, 38}) {}
+    : WaterPiece(table(), Reach::kSourceFull, {WaterArt::kCell, {-10, -6, 20, 12}, 2, 16, 17, 38}) {
+}
 
 void SourceCell::fill() {
   if (GameRoot* root = game_root()) root->save_F("S_medal", "suigen", 1);

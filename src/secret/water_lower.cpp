@@ -79,9 +79,9 @@ void Fall2F::lower_off() {
 // ---- _1F_滝m_568 --------------------------------------------------------------------------
 
 const rt::ClipTable& Fall1F::table() {
-  static const rt::ClipTable t =
-      piece_table(wc::kFall1F, 40, {{"on", 2}, {"on_stay", 20}, {"off", 21}, {"stay", 40}},
-                  {{20, run(&Fall1F::rest)}, {39, run(&Fall1F::river_off)}, {40, run(&Fall1F::rest)}});
+  static const rt::ClipTable t = piece_table(
+      wc::kFall1F, 40, {{"on", 2}, {"on_stay", 20}, {"off", 21}, {"stay", 40}},
+      {{20, run(&Fall1F::rest)}, {39, run(&Fall1F::river_off)}, {40, run(&Fall1F::rest)}});
   return t;
 }
 Fall1F::Fall1F()
@@ -106,7 +106,8 @@ const rt::ClipTable& River1F::table() {
   return t;
 }
 River1F::River1F()
-    : WaterPiece(table(), Reach::kFront, {WaterArt::kRiver1F, {-120, -7, 240, 14}, 3, 20, 21, 32}) {}
+    : WaterPiece(table(), Reach::kFront, {WaterArt::kRiver1F, {-120, -7, 240, 14}, 3, 20, 21, 32}) {
+}
 
 // A river without water withers the flowerbeds' plants.
 void River1F::dry() {
@@ -161,7 +162,8 @@ void River1F::hands_back() {
 void River1F::beds_cleared() {
   GameRoot* root = game_root();
   if (!root) return;
-  for (const char* key : {"shokubutsu1", "shokubutsu2", "shokubutsu3", "shokubutsu4", "shokubutsu_i"})
+  for (const char* key :
+       {"shokubutsu1", "shokubutsu2", "shokubutsu3", "shokubutsu4", "shokubutsu_i"})
     root->save_F("S_medal", key, 0);
   root->local_shokubutsu_i = Value(0);
 }

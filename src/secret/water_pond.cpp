@@ -97,11 +97,10 @@ rt::ClipTable Fence::fence_table(const char* cls, const char* body_cls) {
   t.class_name = cls;
   t.frames = kFenceFrames;
   t.labels = {{"on", 2}, {"stay", 20}, {"saku", 22}, {"kesu", 40}, {"mizu", 55}};
-  t.scripts = {{1, run(&Fence::register_trick)}, {7, run(&Fence::appear)},
-               {16, run(&Fence::rest)},          {20, run(&Fence::rest)},
-               {30, run(&Fence::close)},         {38, run(&Fence::closed)},
-               {54, run(&Fence::gone)},          {58, run(&Fence::fill)},
-               {66, run(&Fence::filled)}};
+  t.scripts = {
+      {1, run(&Fence::register_trick)}, {7, run(&Fence::appear)}, {16, run(&Fence::rest)},
+      {20, run(&Fence::rest)},          {30, run(&Fence::close)}, {38, run(&Fence::closed)},
+      {54, run(&Fence::gone)},          {58, run(&Fence::fill)},  {66, run(&Fence::filled)}};
   t.children = {ChildSpec{"ttt", body_cls, 1, kFenceFrames}};
   return t;
 }
