@@ -56,7 +56,7 @@ inline void enter_secret(GameKit& kit, const Keys& keys,
 }
 
 // A clip with the labels a test sends to, recording every label it reaches
-// by a jump. Registered under a class name of the test's choosing.
+// by a jump, each time it is sent. Registered under a class name of the test's choosing.
 class Receiver : public rt::Clip {
  public:
   static rt::ClipTable make_table(const std::string& cls, const std::vector<std::string>& labels) {
@@ -68,8 +68,8 @@ class Receiver : public rt::Clip {
     t.scripts.push_back({1, [](rt::Clip& c) { c.stop(); }});
     for (size_t i = 0; i < labels.size(); ++i)
       t.scripts.push_back({static_cast<int>(i) * 2 + 2, [](rt::Clip& c) {
-                             c.stop();
                              static_cast<Receiver&>(c).reached.push_back(c.current_label());
+                             c.goto_and_stop(1);  // so the same label sent again counts again
                            }});
     return t;
   }
@@ -101,5 +101,12 @@ class Receivers {
  private:
   GameKit& kit_;
 };
+
+// Puts a stand-in before the cube's own clip of the same name, so that
+// lookups by name find the stand-in.
+inline Receiver* in_front(Receiver* r) {
+  if (r && r->parent()) r->parent()->set_child_index(r, 0);
+  return r;
+}
 
 }  // namespace secretkit

@@ -404,9 +404,14 @@ TEST_P(TrickOrder, BirthsFollowTheLevelsOrder) {
   }
   kit.sound.take_log();
   ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn"));
+  // The level's own tricks are born with the probes, one sound each.
+  const int first_birth = game::secret_frames::kBirth[level];
+  ASSERT_TRUE(kit.until([&] { return cube->current_frame() == first_birth - 1; }, 300));
+  const int registered = static_cast<int>(cube->get("trick_array").as_list()->size());
   ASSERT_TRUE(kit.until([&] { return !cube->is_playing(); }, 300));
   EXPECT_EQ(TrickProbe::births(), GetParam().born);
-  EXPECT_EQ(count(kit.sound.take_log(), "lv_up"), 3);
+  EXPECT_GE(registered, 3);
+  EXPECT_EQ(count(kit.sound.take_log(), "lv_up"), registered);
   kit.ticks(15);
   for (const char* name : {"t_a", "t_b", "t_c"}) {
     EXPECT_TRUE(cube->child(name).get()->visible()) << name;

@@ -8,8 +8,12 @@
 
 #include "root/game_root.h"
 #include "runtime/trace.h"
+#include "secret/fishing.h"
 #include "secret/secret_names.h"
+#include "secret/sky.h"
+#include "secret/slide_moves.h"
 #include "secret/walls.h"
+#include "secret/water.h"
 
 namespace game {
 
@@ -71,6 +75,10 @@ std::vector<ChildSpec> children_table() {
   out.push_back(
       ChildSpec{"ie", secret_cls::kHouse, kHouseFrom, sf::kFrames, {house.x, house.y + 10}});
   out.push_back(ChildSpec{"torisan", secret_cls::kBird, kBirdFrom, sf::kFrames, {110, kTop - 22}});
+  add_water_children(out);
+  add_slide_children(out);
+  add_sky_children(out);
+  add_fishing_children(out);
   return out;
 }
 
@@ -140,6 +148,7 @@ const rt::ClipTable& SecretCube::table() {
     f[474].push_back(run(&SecretCube::slid_upright));
     f[494].push_back(run(&SecretCube::rest_sideways));
     f[513].push_back(run(&SecretCube::slid_back));
+    add_slide_frames(t, f);
     for (auto& [frame, scripts] : f) t.scripts.emplace_back(frame, all_of(std::move(scripts)));
     t.children = children_table();
     t.motion = motion_table();

@@ -9,12 +9,16 @@
 #include "secret/bird.h"
 #include "secret/blocks.h"
 #include "secret/cube.h"
+#include "secret/fishing.h"
 #include "secret/house.h"
 #include "secret/level_display.h"
 #include "secret/level_up_button.h"
 #include "secret/medal_gauge.h"
 #include "secret/panel.h"
 #include "secret/secret_names.h"
+#include "secret/sky.h"
+#include "secret/slide_moves.h"
+#include "secret/water.h"
 
 namespace game {
 
@@ -50,6 +54,10 @@ void register_secret_clips(rt::ClipRegistry& r) {
                 {22, rt::Color::hex(0x1E2430), rt::Align::kCenter, true});
   r.add<SecretBackButton>();
   register_hit_area(r, cls::kSecretBackArea, {-58, -24, 116, 48});
+  register_water_clips(r);
+  register_slide_clips(r);
+  register_sky_clips(r);
+  register_fishing_clips(r);
 }
 
 }  // namespace game
