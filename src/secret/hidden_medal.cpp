@@ -69,11 +69,11 @@ void draw_medal(rt::Canvas& c, double r, double alpha) {
 }
 
 void HiddenMedal::draw(rt::Canvas& c) const {
-  c.circle(0, 0, 17);
+  c.circle(0, 0, 19);
   c.fill(rt::Color::hex(0xFFFFFF, 0.55));  // a halo, so it reads on earth and sky
-  draw_medal(c, 13);
+  draw_medal(c, 15);
 }
 
-std::optional<rt::Rect> HiddenMedal::art_bounds() const { return rt::Rect{-17, -17, 34, 34}; }
+std::optional<rt::Rect> HiddenMedal::art_bounds() const { return rt::Rect{-19, -19, 38, 38}; }
 
 }  // namespace game

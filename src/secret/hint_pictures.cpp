@@ -42,16 +42,18 @@ constexpr HintPlace kPlaces[] = {
 };
 
 // The part of the world's units the picture shows.
-constexpr rt::Rect kWorldView{-236, 96, 424, 416};
+constexpr rt::Rect kWorldView{-236, 30, 424, 482};
+// The caption's band along the bottom of the picture.
+constexpr double kCaptionH = 40;
 
 double view_scale() {
-  return std::min(kHintPictureBox.w / kWorldView.w, (kHintPictureBox.h - 40) / kWorldView.h);
+  return std::min(kHintPictureBox.w / kWorldView.w, (kHintPictureBox.h - kCaptionH) / kWorldView.h);
 }
 
 rt::Point to_picture(rt::Point world) {
   const double s = view_scale();
   const double cx = kWorldView.x + kWorldView.w / 2, cy = kWorldView.y + kWorldView.h / 2;
-  return {(world.x - cx) * s, 20 + (world.y - cy) * s};
+  return {(world.x - cx) * s, -kCaptionH / 2 + (world.y - cy) * s};
 }
 
 void draw_cube(rt::Canvas& c) {
@@ -90,16 +92,12 @@ void draw_cube(rt::Canvas& c) {
 }
 
 void draw_marker(rt::Canvas& c, rt::Point at) {
-  c.circle(at.x, at.y, 22);
-  c.stroke(rt::Color::hex(0xFFFFFF), 7);
-  c.circle(at.x, at.y, 22);
+  c.circle(at.x, at.y, kHintMarkerRadius - 4);
+  c.fill(rt::Color::hex(0xFFFFFF, 0.45));
+  c.circle(at.x, at.y, kHintMarkerRadius - 4);
+  c.stroke(rt::Color::hex(0xFFFFFF), 8);
+  c.circle(at.x, at.y, kHintMarkerRadius - 4);
   c.stroke(palette::kAccent, 4);
-  // An arrow from above, pointing at the place.
-  c.move_to(at.x, at.y - 28), c.line_to(at.x - 10, at.y - 46), c.line_to(at.x + 10, at.y - 46);
-  c.close_path();
-  c.fill(palette::kAccent);
-  c.rect(at.x - 4, at.y - 70, 8, 26);
-  c.fill(palette::kAccent);
   c.save();
   c.transform(rt::Matrix::translate(at.x, at.y));
   draw_medal(c, 11);
@@ -120,17 +118,23 @@ std::optional<rt::Point> hint_point(const HintPlace& place) {
   return std::nullopt;
 }
 
+std::optional<rt::Point> hint_marker_point(const HintPlace& place) {
+  if (auto at = hint_point(place)) return to_picture(*at);
+  return std::nullopt;
+}
+
 void draw_hint_picture(rt::Canvas& c, const HintPlace& place, const std::string& caption) {
   const rt::Rect& box = kHintPictureBox;
   c.rounded_rect(box.x, box.y, box.w, box.h, 14);
   c.fill(palette::kSky, true);
   c.stroke(palette::kInk, 3);
   draw_cube(c);
-  if (auto at = hint_point(place)) draw_marker(c, to_picture(*at));
-  c.rounded_rect(box.x + 8, box.y + 6, box.w - 16, 34, 10);
+  if (auto at = hint_marker_point(place)) draw_marker(c, *at);
+  const rt::Rect band{box.x + 8, box.y + box.h - kCaptionH, box.w - 16, kCaptionH - 6};
+  c.rounded_rect(band.x, band.y, band.w, band.h, 10);
   c.fill(rt::Color::hex(0xFFFFFF, 0.9));
-  draw_centred_text(c, "No." + std::to_string(place.medal) + "  " + caption,
-                    {box.x + 8, box.y + 6, box.w - 16, 34}, {20, palette::kInk, rt::Align::kCenter, true});
+  draw_centred_text(c, "No." + std::to_string(place.medal) + "  " + caption, band,
+                    {20, palette::kInk, rt::Align::kCenter, true});
 }
 
 // ---- ヒント絵 -----------------------------------------------------------------------

@@ -22,9 +22,13 @@ struct HintPlace {
 const HintPlace* hint_place(int medal);
 // Where the medal stands in the normal cube world's own units, from the world's table.
 std::optional<rt::Point> hint_point(const HintPlace& place);
+// The same in the picture's units, where its marker stands.
+std::optional<rt::Point> hint_marker_point(const HintPlace& place);
 
 // The picture's box in its own units; the card shows it small, the enlarged picture whole.
 inline constexpr rt::Rect kHintPictureBox{-200, -140, 400, 280};
+// The marker's reach around its point; the caption runs along the bottom 40.
+inline constexpr double kHintMarkerRadius = 30;
 
 // ヒント絵: `hint_e` of a card and `kakudai_e` of the enlarged picture. Frame n
 // is the picture of medal n; frame 1 is blank. On its frame 1 it takes the
