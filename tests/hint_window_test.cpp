@@ -109,6 +109,23 @@ TEST(HintWindow, TheListIsBuiltOncePerPanel) {
   EXPECT_EQ(b.find("hint_m")->get("hint_array").as_list()->size(), 20u);
 }
 
+// A list that names no medal shows no card rather than failing.
+TEST(HintWindow, AMalformedEntryShowsNoCard) {
+  HintBench b(1);
+  rt::Clip* panel = b.find("hint_m");
+  auto list = panel->get("hint_array").as_list();
+  (*list)[0] = Value("hx");
+  (*list)[1] = Value("h99");
+  (*list)[2] = Value(7);
+  for (int i = 0; i < 3; ++i) {
+    auto card = b.kit.stage->make_clip(game::medal_cls::kHintCard);
+    card->set_name("p" + std::to_string(i));
+    panel->child("p" + std::to_string(i)).get()->destroy();
+    panel->add_child(card);
+    EXPECT_EQ(b.card(i), "non") << i;
+  }
+}
+
 // Big enough to tap, on the stage, above the secret panel's strip and the footer.
 TEST(HintWindow, CardsAreTappableClearOfThePanelAndFooter) {
   HintBench b(1);

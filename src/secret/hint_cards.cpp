@@ -1,5 +1,6 @@
 // The hint cards and the enlarged picture of the hint window.
 
+#include <charconv>
 #include <string>
 
 #include "clips/palette.h"
@@ -63,8 +64,14 @@ void HintCard::take_entry() {
   const Value list_value = parent() ? parent()->get("hint_array") : Value();
   auto list = list_value.as_list();
   if (index < 0 || !list || size_t(index) >= list->size()) return goto_and_stop("non");
+  // Entries are "h" and a medal number; anything else shows no card.
   const std::string entry = (*list)[size_t(index)].to_text();
-  kataban = Value(std::stoi(entry.substr(1)));
+  int number = 0;
+  const char* end = entry.data() + entry.size();
+  if (entry.size() < 2 || entry[0] != 'h' ||
+      std::from_chars(entry.data() + 1, end, number).ptr != end || !hint_place(number))
+    return goto_and_stop("non");
+  kataban = Value(number);
   GameRoot* root = root_of(*this);
   const bool opened = root && root->S_medal().get("h" + kataban.to_text()) == Value(1);
   goto_and_stop(opened ? "hiraku" : "stay");
