@@ -40,7 +40,8 @@ class HiddenMedalDeal : public testing::Test {
 TEST_F(HiddenMedalDeal, GivesNothingBeforeTheSecretModeOpens) {
   const auto r = deal("");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("store.medal.m6=unset\nstore.medal.m11=unset\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("store.medal.m6=unset\nstore.medal.m11=unset\n"), std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("store.iroiro.score_i=30\n"), std::string::npos) << r.out;
   // The class is known: no medal is traced as unknown and retried any more.
   EXPECT_EQ(trace().find("メダル各_170"), std::string::npos);

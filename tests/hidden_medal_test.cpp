@@ -1,13 +1,14 @@
 // The hidden medals through real frames: the whole game up to a dealt tray,
 // and a medal shown inside the normal cube world as its clips show it.
 
+#include "secret/hidden_medal.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "secret/hidden_medal.h"
 #include "secret/medal_names.h"
 #include "support/game_kit.h"
 
@@ -135,7 +136,7 @@ TEST(HiddenMedal, AchievementsCountMedalsWonNotTheirNumbers) {
   b.show("m7");
   b.show("m20");
   EXPECT_EQ(b.achievements(), (std::vector<std::string>{"achievement_quorrel_medal_6_get",
-                                                         "achievement_quorrel_medal_7_get"}));
+                                                        "achievement_quorrel_medal_7_get"}));
   EXPECT_EQ(b.medal().get("get_medal_i"), Value(7));
 }
 

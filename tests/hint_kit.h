@@ -29,7 +29,8 @@ struct HintBench {
 
   // Medals won and hints opened as the store holds them before the window is made.
   explicit HintBench(int level, std::vector<int> won = {}, std::vector<int> opened = {}) {
-    kit.registry.add("hint_cube_stand_in", [] { return std::make_shared<rt::Clip>(cube_stand_in()); });
+    kit.registry.add("hint_cube_stand_in",
+                     [] { return std::make_shared<rt::Clip>(cube_stand_in()); });
     kit.to_title();
     kit.root().stop();
     rt::Store& m = kit.root().S_medal();

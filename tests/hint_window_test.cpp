@@ -1,15 +1,16 @@
 // The hint window through real frames and real taps (see hint_kit.h).
 
+#include "secret/hint_window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "secret/hint_pictures.h"
-#include "secret/hint_window.h"
-#include "secret/medal_names.h"
 #include "hint_kit.h"
+#include "secret/hint_pictures.h"
+#include "secret/medal_names.h"
 
 using rt::Value;
 
@@ -55,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"level 0 hides it", 0, {}, {}, "stay", {"absent", "absent", "absent"}},
         HintCase{"all won hides it", 6, all_but(0), {}, "stay", {"absent", "absent", "absent"}},
         HintCase{"opened before", 1, {}, {7}, "on_stay", {"stay 6", "hiraku 7", "stay 8"}},
-        HintCase{"h21 unset reads closed", 4, all_but(21), {}, "on_stay",
-                 {"stay 21", "non", "non"}}));
+        HintCase{
+            "h21 unset reads closed", 4, all_but(21), {}, "on_stay", {"stay 21", "non", "non"}}));
 
 TEST(HintWindow, OpensEnlargesAndClosesByTaps) {
   HintBench b(1);

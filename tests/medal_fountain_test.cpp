@@ -1,6 +1,8 @@
 // The flying medal as a pure step fed tables of draws, and the fountain
 // through real frames in its holder and scene.
 
+#include "secret/medal_fountain.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "secret/flying_medal.h"
-#include "secret/medal_fountain.h"
 #include "secret/medal_names.h"
 #include "support/clip_kit.h"
 #include "support/game_kit.h"
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShelfCase{"below s1, draw 4: stays", 150, 10, {4}, 5, true, false},
                     ShelfCase{"below s2, draw 0: gone", 250, 5, {0}, 2, true, true},
                     ShelfCase{"below s2, draw 1: stays", 250, 5, {1}, 2, true, false},
-                    ShelfCase{"below s3: weight 0, gone without a draw", 301, 2, {}, 0, false, true},
+                    ShelfCase{
+                        "below s3: weight 0, gone without a draw", 301, 2, {}, 0, false, true},
                     ShelfCase{"on s1 exactly is not below it", 100, 10, {0}, 10, false, false}));
 
 TEST(FlyingMedal, RisingBelowTheLowestShelfDoesNotVanish) {

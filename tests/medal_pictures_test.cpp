@@ -30,13 +30,15 @@ void keep(const rt::Surface& s, const std::string& name) {
   const char* dir = std::getenv("QUORREL_PICTURES");
   if (!dir) return;
   s.pixels();  // flushes pending drawing
-  cairo_surface_write_to_png(cairo_get_target(s.context()), (std::string(dir) + "/" + name).c_str());
+  cairo_surface_write_to_png(cairo_get_target(s.context()),
+                             (std::string(dir) + "/" + name).c_str());
 }
 
 bool goldish(rt::Color c) { return c.r > 0.85 && c.g > 0.65 && c.b < 0.5; }
 bool differs(rt::Color c) {
   return std::abs(c.r - kBackground.r) + std::abs(c.g - kBackground.g) +
-             std::abs(c.b - kBackground.b) > 0.1;
+             std::abs(c.b - kBackground.b) >
+         0.1;
 }
 
 TEST(MedalPictures, HiddenMedalWithItsBurst) {
@@ -111,7 +113,8 @@ TEST(MedalPictures, OneHintPicturePerMedal) {
     for (int i = 0; i < 10; ++i) {
       const game::HintPlace* p = game::hint_place(6 + sheet * 10 + i);
       const rt::Point at = *game::hint_marker_point(*p);
-      const double x = 120 + 240 * (i % 2) + 0.58 * (at.x - 9), y = 80 + 160 * (i / 2) + 0.58 * at.y;
+      const double x = 120 + 240 * (i % 2) + 0.58 * (at.x - 9),
+                   y = 80 + 160 * (i / 2) + 0.58 * at.y;
       EXPECT_TRUE(goldish(s.pixel(int(x), int(y)))) << "medal " << p->medal;
     }
     holder->remove_from_parent();

@@ -44,12 +44,14 @@ void HiddenMedal::award() {
   if (parent()) at = parent()->local_to_global(at);
   root->dupli_medal(at.x, at.y);
   root->medal_get_F(root->get("ten_medal").to_uint(), name());
-  if (root->get("quorrel_chu") == Value(1)) root->child("footer").child("f_skip").goto_and_stop("on");
+  if (root->get("quorrel_chu") == Value(1))
+    root->child("footer").child("f_skip").goto_and_stop("on");
   root->set_frame_rate(root->fps_org);
   root->fps_i = root->fps_org;
   // The count of medals won, not this medal's number, names the achievement.
   const std::string won = std::to_string(root->S_medal().get("get_medal_i").to_int());
-  root->platform().online.GameService_UnlockAchievement("achievement_quorrel_medal_" + won + "_get");
+  root->platform().online.GameService_UnlockAchievement("achievement_quorrel_medal_" + won +
+                                                        "_get");
 }
 
 void draw_medal(rt::Canvas& c, double r, double alpha) {

@@ -45,7 +45,8 @@ const rt::ClipTable& HintCard::table() {
         {kNon, [](rt::Clip& c) { c.stop(); }},
     };
     t.children = {
-        ChildSpec{"hint_e", medal_cls::kHintPicture, 1, kFrames, {kThumbX, 0, kThumbScale, kThumbScale}},
+        ChildSpec{
+            "hint_e", medal_cls::kHintPicture, 1, kFrames, {kThumbX, 0, kThumbScale, kThumbScale}},
         ChildSpec{"hiraku_btn", medal_cls::kOpenButton, kStay, kStay},
         ChildSpec{"kakudai_btn", medal_cls::kEnlargeButton, kHiraku, kHiraku},
     };
@@ -60,7 +61,8 @@ HintCard::HintCard() : rt::Clip(table()) { bind("kataban", kataban); }
 void HintCard::take_entry() {
   stop();
   const std::string& me = name();
-  const int index = me.size() == 2 && me[0] == 'p' && me[1] >= '0' && me[1] <= '9' ? me[1] - '0' : -1;
+  const int index =
+      me.size() == 2 && me[0] == 'p' && me[1] >= '0' && me[1] <= '9' ? me[1] - '0' : -1;
   const Value list_value = parent() ? parent()->get("hint_array") : Value();
   auto list = list_value.as_list();
   if (index < 0 || !list || size_t(index) >= list->size()) return goto_and_stop("non");

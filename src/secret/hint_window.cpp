@@ -48,8 +48,8 @@ void HintWindow::choose() {
   GameRoot* root = root_of(*this);
   if (!root) return goto_and_stop("stay");
   rt::Store& medal = root->S_medal();
-  const bool none_to_hint = medal.get("himitsu_lvl") == Value(0) ||
-                            medal.get("get_medal_i") >= Value(kLastHint);
+  const bool none_to_hint =
+      medal.get("himitsu_lvl") == Value(0) || medal.get("get_medal_i") >= Value(kLastHint);
   goto_and_stop(none_to_hint ? "stay" : "on_stay");
 }
 
@@ -63,8 +63,7 @@ void HintWindow::draw(rt::Canvas& c) const {
   c.rounded_rect(b.x, b.y, b.w, b.h, 16);
   c.fill(rt::Color::hex(0x2E4A62, 0.92), true);
   c.stroke(palette::kGold, 3);
-  c.text("HINT", {b.x + 12, b.y - 22, 90, 24},
-         {18, palette::kGold, rt::Align::kLeft, true});
+  c.text("HINT", {b.x + 12, b.y - 22, 90, 24}, {18, palette::kGold, rt::Align::kLeft, true});
 }
 
 std::optional<rt::Rect> HintWindow::art_bounds() const {
@@ -80,8 +79,8 @@ const rt::ClipTable& HintPanel::table() {
     t.class_name = medal_cls::kHintPanel;
     t.scripts = {{1, run(&HintPanel::build_list)}};
     for (int i = 0; i < 3; ++i)
-      t.children.push_back(ChildSpec{"p" + std::to_string(i), medal_cls::kHintCard, 1, 1,
-                                     {kCardGap * (i - 1), 0}});
+      t.children.push_back(
+          ChildSpec{"p" + std::to_string(i), medal_cls::kHintCard, 1, 1, {kCardGap * (i - 1), 0}});
     t.children.push_back(
         ChildSpec{"kakudai", medal_cls::kEnlargedHint, 1, 1, {kEnlargedAt.x, kEnlargedAt.y}});
     return t;

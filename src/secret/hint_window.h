@@ -29,9 +29,9 @@ class HintWindow : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void choose();        // 1
-  void shown();         // 14, the end of "on"
-  void hidden();        // 35, the end of "out"
+  void choose();  // 1
+  void shown();   // 14, the end of "on"
+  void hidden();  // 35, the end of "out"
 };
 
 // ヒントウインドウm_503: builds `hint_array` once, when made; holds the cards
@@ -56,9 +56,9 @@ class HintCard : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void take_entry();    // 1
-  void arm_open();      // 5
-  void arm_enlarge();   // 14
+  void take_entry();   // 1
+  void arm_open();     // 5
+  void arm_enlarge();  // 14
   void open_click();
   void enlarge_click();
   rt::Value kataban;
@@ -75,8 +75,8 @@ class EnlargedHint : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void rest();        // 1
-  void arm_close();   // 13
+  void rest();       // 1
+  void arm_close();  // 13
   void close_click();
   rt::Value kataban;
 };

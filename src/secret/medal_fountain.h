@@ -22,7 +22,7 @@ class MedalFountain : public rt::Clip {
   void draw(rt::Canvas& c) const override;
 
  private:
-  void start();     // 1
+  void start();      // 1
   void throw_one();  // 6, 8, 10, 12, 14
   void sound();      // 7
   void pass_done();  // 39
@@ -55,7 +55,7 @@ class FountainScene : public rt::Clip {
   void draw(rt::Canvas& c) const override;
 
  private:
-  void wait();     // 1
+  void wait();      // 1
   void take_off();  // last
 };
 
