@@ -91,6 +91,45 @@ void draw_cube(rt::Canvas& c) {
   c.stroke(rt::Color::hex(0x3E2A1C, 0.35), 1);
 }
 
+std::optional<rt::Point> world_place(const char* name) {
+  for (const rt::ChildSpec& s : NormalWorld::table().children)
+    if (s.name == name) return rt::Point{s.at.x, s.at.y};
+  return std::nullopt;
+}
+
+// A few items where the world keeps them, so a player finds the marked place.
+void draw_landmarks(rt::Canvas& c) {
+  if (auto w = world_place("suigen")) {
+    const rt::Point p = to_picture(*w);
+    c.ellipse(p.x, p.y + 4, 16, 6);
+    c.fill(rt::Color::hex(0x4FC3F7), true);
+    c.stroke(palette::kInk, 1.5);
+  }
+  if (auto w = world_place("p4")) {
+    const rt::Point p = to_picture(*w);
+    c.rect(p.x - 10, p.y - 16, 20, 16);
+    c.fill(rt::Color::hex(0xB0BEC5), true);
+    c.stroke(palette::kInk, 1.5);
+  }
+  if (auto w = world_place("p10")) {
+    const rt::Point p = to_picture(*w);
+    c.move_to(p.x - 8, p.y), c.line_to(p.x, p.y - 18), c.line_to(p.x + 8, p.y), c.close_path();
+    c.fill(rt::Color::hex(0xFF7043), true);
+    c.stroke(palette::kInk, 1.5);
+  }
+  if (auto w = world_place("p8")) {
+    const rt::Point p = to_picture(*w);
+    for (int i = 0; i < 3; ++i) c.ellipse(p.x, p.y - 4 - 5 * i, 7, 2.5);
+    c.stroke(rt::Color::hex(0x78909C), 2);
+  }
+  if (auto w = world_place("hone")) {
+    const rt::Point p = to_picture(*w);
+    c.rounded_rect(p.x - 10, p.y - 3, 20, 6, 3);
+    c.fill(palette::kWhite, true);
+    c.stroke(palette::kInk, 1);
+  }
+}
+
 void draw_marker(rt::Canvas& c, rt::Point at) {
   c.circle(at.x, at.y, kHintMarkerRadius - 4);
   c.fill(rt::Color::hex(0xFFFFFF, 0.45));
@@ -113,8 +152,7 @@ const HintPlace* hint_place(int medal) {
 }
 
 std::optional<rt::Point> hint_point(const HintPlace& place) {
-  for (const rt::ChildSpec& s : NormalWorld::table().children)
-    if (s.name == place.holder) return rt::Point{s.at.x + place.dx, s.at.y + place.dy};
+  if (auto at = world_place(place.holder)) return rt::Point{at->x + place.dx, at->y + place.dy};
   return std::nullopt;
 }
 
@@ -129,6 +167,7 @@ void draw_hint_picture(rt::Canvas& c, const HintPlace& place, const std::string&
   c.fill(palette::kSky, true);
   c.stroke(palette::kInk, 3);
   draw_cube(c);
+  draw_landmarks(c);
   if (auto at = hint_marker_point(place)) draw_marker(c, *at);
   const rt::Rect band{box.x + 8, box.y + box.h - kCaptionH, box.w - 16, kCaptionH - 6};
   c.rounded_rect(band.x, band.y, band.w, band.h, 10);
