@@ -1,5 +1,6 @@
 #include "secret/hidden_medal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
