@@ -76,7 +76,7 @@ TEST_P(KeptEnding, ReachesItsEndingAndScores) {
           deal +
           "\n"
           "until root.game_owari == 1 within 20000\n"
-          "print store.iroiro.score_i store.iroiro." +
+          "print store.iroiro.score_i store.medal.medal_ok store.iroiro." +
           order_key + levels + "\n",
       {"--seed", o.seed});
   ASSERT_EQ(run.code, 0) << "line " << o.line << ": " << run.err << run.out;
@@ -93,6 +93,9 @@ TEST_P(KeptEnding, ReachesItsEndingAndScores) {
   EXPECT_NE(run.out.find("store.iroiro.score_i=" + std::to_string(score) + "\n"), std::string::npos)
       << "line " << o.line << "\n" << run.out;
   EXPECT_NE(run.out.find("store.iroiro." + order_key + "=1\n"), std::string::npos) << run.out;
+  // The first clear opens the secret mode; nothing else does.
+  const bool opened = run.out.find("store.medal.medal_ok=1\n") != std::string::npos;
+  EXPECT_EQ(opened, o.ending == "clear") << run.out;
   std::filesystem::remove_all(dir);
 }
 

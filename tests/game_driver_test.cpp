@@ -126,4 +126,33 @@ TEST_F(GameDriver, TheQuitDialogEndsTheGame) {
   EXPECT_EQ(r.out, "exit\n");
 }
 
+// The secret mode by the binary: won medals placed on entry, the first level
+// played by the real button, and the cube's and panel's variables printed.
+TEST_F(GameDriver, SecretEntryPlacesMedalsAndTheButtonPlaysALevel) {
+  auto r = run(
+      "set store.iroiro.how_to_shoki 1\nset store.medal.medal_ok 1\n"
+      "set store.medal.get_medal_i 5\nset store.medal.get_ari 1\n" +
+      std::string(kToDealtTray) +
+      "until panel.p3@label == \"on_stay\" within 3000\nclick panel.p3\n"
+      "until footer.f_medal@label == \"on_stay\" within 3000\nclick footer.f_medal.medal_btn\n"
+      "until root.game_joutai == \"himitsu\" within 800\n"
+      "print store.medal.now_medal_i panel_himitsu.medal_gauge.memori.next_lvl_ok "
+      "all_himitsu@frame all_himitsu.ball_color\n"
+      "frames 20\nclick panel_himitsu.lvl_up.lvl_up_btn\n"
+      "until all_himitsu@frame == 79 within 200\n"
+      "print store.medal.himitsu_lvl store.medal.next_lvl store.iroiro.s_himitsu_lvl1 "
+      "root.game_joutai panel_himitsu.lvl.lvl_up_ok\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "store.medal.now_medal_i=5\n"
+            "panel_himitsu.medal_gauge.memori.next_lvl_ok=1\n"
+            "all_himitsu@frame=8\n"
+            "all_himitsu.ball_color=\"normal\"\n"
+            "store.medal.himitsu_lvl=1\n"
+            "store.medal.next_lvl=10\n"
+            "store.iroiro.s_himitsu_lvl1=1\n"
+            "root.game_joutai=\"himitsu\"\n"
+            "panel_himitsu.lvl.lvl_up_ok=1\n");
+}
+
 }  // namespace

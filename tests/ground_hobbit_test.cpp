@@ -17,6 +17,7 @@
 #include "runtime/random.h"
 #include "runtime/trace.h"
 #include "support/clip_kit.h"
+#include "support/drawn_pixels.h"
 #include "support/game_kit.h"
 #include "world/ground_names.h"
 #include "world/world.h"
@@ -575,6 +576,7 @@ TEST_F(Ground, TheGroundClipsWaitAtStayWhileTheFirstGroundStands) {
       if (first_ground) {
         EXPECT_EQ(ground->current_label(), "stay");
         EXPECT_FALSE(ground->is_playing());
+        EXPECT_EQ(testkit::drawn_pixels(*ground), 0) << "the hobbit is on the first ground";
       } else {
         EXPECT_NE(ground->current_label(), "stay");
       }
@@ -918,6 +920,8 @@ TEST_F(Ground, TheWorldStopsCatchBallAndTheHobbitStands) {
   }
   ASSERT_TRUE(until_stopped(partner, 100));
   EXPECT_EQ(partner->current_frame(), 131);
+  EXPECT_EQ(testkit::drawn_pixels(*partner), 0) << "the partner has walked off";
+  EXPECT_GT(testkit::drawn_pixels(*h1), 0) << "the hobbit stands";
   EXPECT_EQ(ends(), 1);
 }
 

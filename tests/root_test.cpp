@@ -50,9 +50,11 @@ TEST(StartUp, DefaultsNeverOverwriteStoredValuesAndClearedMedalsComeBackUnset) {
   medal.set("next_lvl", 15);
   medal.set("m3", 1);
   medal.set("medal_ok", 1);
+  medal.set("lever_ichi", 0);  // a 0 is a value, also where the default is 1
   medal.flush();
   kit.start();
   kit.ticks(1);
+  EXPECT_EQ(medal.get("lever_ichi"), Value(0));
   EXPECT_EQ(iroiro.get("how_to_shoki"), Value(1));
   EXPECT_EQ(iroiro.get("s_usrId"), Value(0));
   EXPECT_EQ(kit.root().local_next_lvl, 15u);

@@ -218,19 +218,6 @@ TEST(Screens, RetrySilencesFirstThenDealsAgainBehindTheCurtain) {
 
 // ---- the mode-switch curtain's "on" run, there and back ----------------------------
 
-// The root's timeline carries the secret panel once its table names it; until
-// then a test puts one where the timeline would, behind the footer and curtains.
-void ensure_secret_panel(GameKit& kit) {
-  if (kit.find("panel_himitsu")) return;
-  auto panel = kit.stage->make_clip(game::cls::kSecretPanel);
-  ASSERT_TRUE(panel);
-  panel->set_name("panel_himitsu");
-  panel->set_position(732, 640);
-  rt::Clip* tray = kit.find("panel");
-  ASSERT_TRUE(tray);
-  kit.root().add_child_at(panel, kit.root().child_index(tray) + 1);
-}
-
 bool armed_panel(GameKit& kit, int n) {
   auto* panel = rt::as<game::Panel>(kit.find("panel.p" + std::to_string(n)));
   return panel && panel->armed();
@@ -245,7 +232,6 @@ void to_secret_mode(GameKit& kit) {
   // Every hidden medal won already: a medal shown on the way would start a gauge run.
   for (int n = 6; n <= 25; ++n) kit.root().S_medal().set("m" + std::to_string(n), 1);
   kit.to_dealt_tray();
-  ensure_secret_panel(kit);
   tap_panel(kit, 3);
   ASSERT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
   kit.sound.take_log();
@@ -326,7 +312,8 @@ TEST_P(SecretModeWayBack, LeavesBehindTheCurtainAndRearmsOnlyUntappedPanels) {
   EXPECT_EQ(label_of(kit, "footer.retry"), "on");
   EXPECT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
   EXPECT_TRUE(kit.find("footer.f_medal.medal_btn")->has_click());
-  EXPECT_EQ(kit.find("panel_himitsu")->x(), 732);
+  EXPECT_EQ(kit.find("panel_himitsu"), nullptr);  // made afresh on the next entry
+  EXPECT_EQ(kit.find("all_himitsu"), nullptr);
   for (int n : {1, 2, 4, 10}) EXPECT_TRUE(armed_panel(kit, n)) << "p" << n;
   EXPECT_FALSE(armed_panel(kit, 3));
   EXPECT_NE(label_of(kit, "panel.p3"), "on_stay");  // the tapped panel keeps its pose

@@ -103,6 +103,7 @@ class HeadDecision : public WorldTimeline, public ::testing::WithParamInterface<
 
 TEST_P(HeadDecision, FrameFourteenDecidesInOrder) {
   const HeadCase& c = GetParam();
+  world().goto_and_stop(13);  // the hobbit has arrived, with its figures
   set(c.root);
   world().set("neteru", c.neteru);
   world().set("catch_chu", c.catch_chu);

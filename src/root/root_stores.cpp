@@ -6,7 +6,10 @@ namespace game {
 
 using rt::Value;
 
-bool GameRoot::missing(const Value& v) { return v.is_unset() || v.is_null() || v == Value(""); }
+// Loose equality would take a stored 0 for the empty text; a 0 is a value.
+bool GameRoot::missing(const Value& v) {
+  return v.is_unset() || v.is_null() || (v.is_text() && v.to_text().empty());
+}
 
 void GameRoot::save_F(const std::string& store_name, const std::string& key, const Value& v) {
   rt::Store& s = store(store_name);

@@ -19,10 +19,11 @@ namespace {
 
 // The labels the code jumps to. "on" is the hobbit's arrival; "lvl8" stands on
 // the bone wait so that a jump there still waits for the bone; "teashi_skip"
-// passes over the limbs onto frame 1427.
+// passes over the limbs onto frame 1427. "clear_sub" skips the ground's part of
+// the clear and starts where the level-7 pipe comes (see world_children.cpp).
 constexpr int kFrames = 1610;
 const std::pair<const char*, int> kLabels[] = {
-    {"on", 3}, {"lvl8", 1353}, {"teashi_skip", 1426}, {"clear", 1429}, {"clear_sub", 1541}};
+    {"on", 3}, {"lvl8", 1353}, {"teashi_skip", 1426}, {"clear", 1429}, {"clear_sub", 1520}};
 
 rt::Script all_of(std::vector<rt::Script> scripts) {
   if (scripts.size() == 1) return scripts.front();

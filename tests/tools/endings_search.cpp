@@ -2,7 +2,8 @@
 // for each ending of the deal (clear, clear_sub, ring, finish, all_max), orders
 // that reach it, in the form of tests/data/endings.txt.
 //
-//   quorrel_endings_search [--beam N] [--seed N] [--jobs N] [--random N] [--show ORDER]
+//   quorrel_endings_search [--beam N] [--seed N] [--jobs N] [--random N] [--aim-max]
+//                          [--show ORDER [--log]]
 //
 // A beam search over prefixes: each prefix is played from a fresh game through
 // real taps, scored by how far the hobbit's program got and by the items' levels,
@@ -30,7 +31,8 @@
 namespace {
 
 using Order = std::vector<int>;
-bool g_log = false;  // --log: the turn log of each shown order on standard error
+bool g_log = false;      // --log: the turn log of each shown order on standard error
+bool g_aim_max = false;  // --aim-max: the levels weigh most, to look for all ten at "MAX"
 
 const char* const kWatched[] = {
     "m1",         "m2",          "m3",          "m4",         "m5",       "m6",         "m7",
@@ -125,6 +127,7 @@ Outcome play(const Order& taps, uint64_t seed) {
   const double clear_terms = is("tsubo_sechi", "1") * (1 - is("tsubo_ware", "1")) + is("m3", "1") +
                              (is("m7", "6") + is("m7", "MAX")) + (is("m8", "2") + is("m8", "MAX")) +
                              (is("m1", "5") + is("m1", "MAX"));
+  if (g_aim_max) levels *= 10;
   out.score = out.best_frame / 100.0 + 3 * num("max_i") + levels + clear_terms +
               2 * is("hashigo", "1") + is("hashi", "3") - 3 * is("tsubo_ware", "1") +
               is("dandan_taki", "1") + is("paip5_ok", "1") + is("ball_ok", "1") +
@@ -247,13 +250,14 @@ int main(int argc, char** argv) {
     else if (a == "--seed") seed = std::stoull(next());
     else if (a == "--random") random_count = std::stoi(next());
     else if (a == "--log") g_log = true;
+    else if (a == "--aim-max") g_aim_max = true;
     else if (a == "--show") {
       Order o;
       std::istringstream s(next());
       for (int n; s >> n;) o.push_back(n);
       shows.push_back(o);
     } else {
-      std::fprintf(stderr, "usage: %s [--beam N] [--seed N] [--jobs N] [--random N] [--show \"ORDER\"]\n",
+      std::fprintf(stderr, "usage: %s [--beam N] [--seed N] [--jobs N] [--random N] [--aim-max] [--log] [--show \"ORDER\"]\n",
                    argv[0]);
       return 2;
     }
