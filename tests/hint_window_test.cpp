@@ -127,7 +127,8 @@ TEST(HintWindow, AMalformedEntryShowsNoCard) {
   }
 }
 
-// Big enough to tap, on the stage, above the secret panel's strip and the footer.
+// Big enough to tap, on the stage, between the score bar and the secret cube,
+// far from the secret panel's strip and the footer.
 TEST(HintWindow, CardsAreTappableClearOfThePanelAndFooter) {
   HintBench b(1);
   std::vector<rt::Rect> boxes;
@@ -140,6 +141,8 @@ TEST(HintWindow, CardsAreTappableClearOfThePanelAndFooter) {
     EXPECT_GE(box->h, 60);
     EXPECT_GE(box->x, 0);
     EXPECT_LE(box->x + box->w, 480);
+    EXPECT_GT(box->y, 62);            // below the score bar
+    EXPECT_LT(box->y + box->h, 164);  // above the secret cube's top face
     EXPECT_LT(box->y + box->h, 555);  // the secret panel's strip starts there
     EXPECT_EQ(b.kit.stage->hit_test(box->centre()), btn);
     boxes.push_back(*box);

@@ -14,6 +14,7 @@
 #include "secret/hint_pictures.h"
 #include "secret/medal_fountain.h"
 #include "secret/medal_names.h"
+#include "secret_kit.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ TEST(MedalPictures, HintWindowClosedOpenAndEnlarged) {
   const rt::Surface enlarged = draw_stage(*b.cube);
   keep(enlarged, "hint_enlarged.png");
   // The band and its cards above the secret panel; the enlarged plate over the cube.
-  EXPECT_TRUE(differs(closed.pixel(240, 505)));
-  EXPECT_FALSE(differs(closed.pixel(240, 300)));
-  EXPECT_TRUE(differs(enlarged.pixel(240, 300)));
+  EXPECT_TRUE(differs(closed.pixel(240, 112)));
+  EXPECT_FALSE(differs(closed.pixel(240, 330)));
+  EXPECT_TRUE(differs(enlarged.pixel(240, 330)));
 }
 
 TEST(MedalPictures, OneHintPicturePerMedal) {
@@ -120,6 +121,37 @@ TEST(MedalPictures, OneHintPicturePerMedal) {
     holder->remove_from_parent();
     kit.ticks(1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The window as the cube will place it, over the real secret mode: every card
+// takes its own tap, and the picture shows what lies around it.
+TEST(MedalPictures, HintWindowOverTheSecretCube) {
+  testkit::GameKit kit;
+  secretkit::enter_secret(kit, {{"himitsu_lvl", 1}, {"get_medal_i", 5}, {"now_medal_i", 5}});
+  if (HasFatalFailure()) return;
+  for (int n = 6; n <= 25; ++n) kit.root().S_medal().set("m" + std::to_string(n), rt::Value());
+  rt::Clip* cube = kit.find("all_himitsu");
+  ASSERT_NE(cube, nullptr);
+  const rt::ChildSpec spec = game::hint_window_children({{7, 381}}, {cube->x(), cube->y()}).front();
+  auto window = kit.stage->make_clip(spec.cls);
+  window->set_name(spec.name);
+  window->set_placement(spec.at);
+  cube->add_child(window);
+  for (int i = 0; i < 3; ++i) {
+    rt::Clip* btn = kit.find("all_himitsu.hint_w.hint_m.p" + std::to_string(i) + ".hiraku_btn");
+    ASSERT_NE(btn, nullptr) << i;
+    EXPECT_EQ(kit.stage->hit_test(btn->global_bounds()->centre()), btn) << i;
+  }
+  keep(rt::snapshot(kit.root()), "secret_mode_with_hints.png");
+  ASSERT_TRUE(kit.click("all_himitsu.hint_w.hint_m.p0"));
+  ASSERT_TRUE(kit.click("all_himitsu.hint_w.hint_m.p0"));
+  kit.ticks(14);
+  keep(rt::snapshot(kit.root()), "hint_window_in_secret_mode.png");
+  EXPECT_EQ(kit.find("all_himitsu.hint_w.hint_m.kakudai")->current_frame(), 13);
 }
 
 }  // namespace

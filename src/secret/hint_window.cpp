@@ -19,8 +19,8 @@ using rt::Value;
 namespace {
 constexpr int kFirstHint = 6, kLastHint = 25;
 constexpr double kCardGap = 156;
-constexpr rt::Point kEnlargedAt{0, -240};
-constexpr double kSlide = 480;  // in from the right edge, away to it
+constexpr rt::Point kEnlargedAt{0, 222};  // over the cube, above the secret panel
+constexpr double kSlide = 480;            // in from the right edge, away to it
 }  // namespace
 
 // ---- ヒントウインドウall_502 ----------------------------------------------------------
@@ -63,7 +63,6 @@ void HintWindow::draw(rt::Canvas& c) const {
   c.rounded_rect(b.x, b.y, b.w, b.h, 16);
   c.fill(rt::Color::hex(0x2E4A62, 0.92), true);
   c.stroke(palette::kGold, 3);
-  c.text("HINT", {b.x + 12, b.y - 22, 90, 24}, {18, palette::kGold, rt::Align::kLeft, true});
 }
 
 std::optional<rt::Rect> HintWindow::art_bounds() const {

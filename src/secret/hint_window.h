@@ -13,8 +13,9 @@
 
 namespace game {
 
-// Where the window stands on the stage: a band just above the secret panel.
-inline constexpr rt::Point kHintWindowOnStage{240, 505};
+// Where the window stands on the stage: a band under the score bar, above the
+// secret cube's top face, so it hides none of the cube's floors.
+inline constexpr rt::Point kHintWindowOnStage{240, 112};
 // The band the cards sit in, in the window's units.
 inline constexpr rt::Rect kHintBand{-236, -46, 472, 92};
 
