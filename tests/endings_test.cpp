@@ -25,9 +25,7 @@ struct KeptOrder {
   int line = 0;
 };
 
-void PrintTo(const KeptOrder& o, std::ostream* os) {
-  *os << o.ending << " (line " << o.line << ")";
-}
+void PrintTo(const KeptOrder& o, std::ostream* os) { *os << o.ending << " (line " << o.line << ")"; }
 
 std::vector<KeptOrder> kept_orders() {
   std::vector<KeptOrder> orders;
@@ -62,9 +60,8 @@ class KeptEnding : public testing::TestWithParam<KeptOrder> {};
 TEST_P(KeptEnding, ReachesItsEndingAndScores) {
   const KeptOrder& o = GetParam();
   ASSERT_EQ(o.taps.size(), 10u) << "line " << o.line;
-  const std::string dir =
-      std::filesystem::path(testing::TempDir()) /
-      ("quorrel-ending-" + std::to_string(::getpid()) + "-" + std::to_string(o.line));
+  const std::string dir = std::filesystem::path(testing::TempDir()) /
+                          ("quorrel-ending-" + std::to_string(::getpid()) + "-" + std::to_string(o.line));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string deal = "deal";
@@ -105,8 +102,7 @@ TEST_P(KeptEnding, ReachesItsEndingAndScores) {
   }
   const int score = 30 + (at_max == 10 || o.ending == "clear" ? 1000 : 0) + medals * 50;
   EXPECT_NE(run.out.find("store.iroiro.score_i=" + std::to_string(score) + "\n"), std::string::npos)
-      << "line " << o.line << "\n"
-      << run.out;
+      << "line " << o.line << "\n" << run.out;
   EXPECT_NE(run.out.find("store.iroiro." + order_key + "=1\n"), std::string::npos) << run.out;
   // The first clear opens the secret mode; nothing else does.
   const bool opened = run.out.find("store.medal.medal_ok=1\n") != std::string::npos;

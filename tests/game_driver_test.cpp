@@ -1,15 +1,15 @@
 // The whole game through the real binary: launch, splash, title, a dealt tray,
 // a deal played and scored, and the stores it leaves.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -42,9 +42,8 @@ class GameDriver : public testing::Test {
   GameRun run(const std::string& script, std::vector<std::string> extra = {}) {
     std::string script_file = (dir_ / "script.txt").string();
     std::ofstream(script_file) << script;
-    std::vector<std::string> args{QUORREL_BINARY, "--headless", "--script",
-                                  script_file,    "--data-dir", (dir_ / "data").string(),
-                                  "--seed",       "11"};
+    std::vector<std::string> args{QUORREL_BINARY, "--headless", "--script", script_file,
+                                  "--data-dir", (dir_ / "data").string(), "--seed", "11"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -111,18 +110,18 @@ TEST_F(GameDriver, ShotWritesTheStageAndSoundsKeepTheirOrder) {
 }
 
 TEST_F(GameDriver, TitleTapWithoutAServerShowsTheNetworkMessage) {
-  auto r =
-      run("until root@label == \"title\" within 400\n"
-          "click title_btn\nframes 3\n"
-          "expect error_dialog@label == \"on\"\n"
-          "expect root@label == \"title\"\n");
+  auto r = run(
+      "until root@label == \"title\" within 400\n"
+      "click title_btn\nframes 3\n"
+      "expect error_dialog@label == \"on\"\n"
+      "expect root@label == \"title\"\n");
   EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST_F(GameDriver, TheQuitDialogEndsTheGame) {
-  auto r =
-      run("until root@label == \"title\" within 400\n"
-          "key back\nexpect root.game_joutai == \"dialog\"\nkey back\nframes 5\n");
+  auto r = run(
+      "until root@label == \"title\" within 400\n"
+      "key back\nexpect root.game_joutai == \"dialog\"\nkey back\nframes 5\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "exit\n");
 }
@@ -139,7 +138,8 @@ TEST_F(GameDriver, SecretEntryPlacesMedalsAndTheButtonPlaysALevel) {
       "until panel.p3@label == \"on_stay\" within 3000\nclick panel.p3\n"
       "until footer.f_medal@label == \"on_stay\" within 3000\nclick footer.f_medal.medal_btn\n"
       "until root.game_joutai == \"himitsu\" within 800\n"
-      "print store.medal.m11 store.medal.now_medal_i panel_himitsu.medal_gauge.memori.next_lvl_ok "
+      "print store.medal.m11 store.medal.now_medal_i "
+      "panel_himitsu.medal_gauge.memori.next_lvl_ok "
       "all_himitsu@frame all_himitsu.ball_color\n"
       "frames 20\nclick panel_himitsu.lvl_up.lvl_up_btn\n"
       "until all_himitsu@frame == 79 within 200\n"
