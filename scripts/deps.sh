@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Sourced by scripts/play, scripts/test and scripts/bench.
+# Sourced by scripts/play, scripts/test and scripts/bench, each adding what only
+# it uses.
 set -euo pipefail
 
 QUORREL_PACKAGES=(
@@ -8,8 +9,11 @@ QUORREL_PACKAGES=(
   libsdl2-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev
   nlohmann-json3-dev libsqlite3-dev libturbojpeg0-dev libcli11-dev
   fonts-ipafont-gothic libcpp-httplib-dev libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
 )
+# The tests, with the real window's on a virtual X display.
+QUORREL_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool)
+# The release tree builds the benchmarks.
+QUORREL_RELEASE_PACKAGES=(libbenchmark-dev)
 
 quorrel_install_missing() {
   local missing=()

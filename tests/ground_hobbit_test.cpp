@@ -83,10 +83,10 @@ class Ground : public ::testing::Test {
   void set(const std::string& var, const Value& v) { kit.root().set(var, v); }
   Value var(const std::string& name) { return kit.root().get(name); }
   void ticks(int n) { kit.ticks(n); }
-  bool until(const std::function<bool()>& cond, int within = 2000) {
+  [[nodiscard]] bool until(const std::function<bool()>& cond, int within = 2000) {
     return kit.until(cond, within);
   }
-  bool until_stopped(rt::Clip* c, int within = 2000) {
+  [[nodiscard]] bool until_stopped(rt::Clip* c, int within = 2000) {
     return until([c] { return !c->is_playing(); }, within);
   }
   // Steps the world's end has closed in this deal.
@@ -415,7 +415,7 @@ TEST_F(Ground, WithoutTheBigFireThePotStandsAndTheGroundDoesNotWait) {
 }
 
 TEST_F(Ground, TheFirstGroundEndsThePotTurnAndStepsTheWorldBack) {
-  if (!park_world()) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_TRUE(park_world());
   rt::Clip* shoki = install("hobbit_shoki", gc::kFirstGround);
   shoki->goto_and_play("sechi");
   ASSERT_TRUE(until([&] { return shoki->current_frame() == 256; }, 400));
@@ -427,7 +427,7 @@ TEST_F(Ground, TheFirstGroundEndsThePotTurnAndStepsTheWorldBack) {
 // The whole turn through the world's own decision: frame 14 sends the hobbit
 // to set the pot, and the first ground brings the world back to 13.
 TEST_F(Ground, ThePotTurnFromTheWorldsDecisionComesBackToFrame13) {
-  if (world->total_frames() < 15) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_GE(world->total_frames(), 15);
   set("tsubo", 1), set("fire", 1), set("suigen", 0), set("tsubo_sechi", 0);
   world->set("neteru", 0), world->set("catch_chu", 0);
   world->goto_and_stop(14);
@@ -463,7 +463,7 @@ TEST_F(Ground, TheLadderIsNotSetOverABurntBridge) {
 }
 
 TEST_F(Ground, WaitingOnTheLevelSixFrameTheGroundAndTheLadderStepTheWorldBack) {
-  if (!park_world()) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_TRUE(park_world());
   struct Case {
     const char* what;
     bool on_lv6;
@@ -502,7 +502,7 @@ TEST_F(Ground, WaitingOnTheLevelSixFrameTheGroundAndTheLadderStepTheWorldBack) {
 }
 
 TEST_F(Ground, ThePedestalsRiseAndTheFirstMovesTheWorldOnWhenTheRoadWasClosed) {
-  if (!park_world()) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_TRUE(park_world());
   struct Case {
     const char* name;
     int takusu;
@@ -640,7 +640,7 @@ TEST_F(Ground, ThePotAlreadyHoldingItsFlowerTakesTheShortWay) {
 }
 
 TEST_F(Ground, TheHoleStretchGoesDownLightsTheTorchAndHandsTheWorldOn) {
-  if (!park_world()) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_TRUE(park_world());
   set("hashi", 1), set("lv6_frame", 1197), set("tsuukoudome", 1), set("tsubo_sechi", 1);
   probe("o6"), probe("o2");
   rt::Clip* t8 = install("t8", gc::kLightSeed);
@@ -729,7 +729,7 @@ TEST_F(Ground, TheLastSceneTurnsTheSourceToGold) {
 // Frame 1427 with the flower and the ivy in the pot: the ground's last scene,
 // through the gold sweep and the third pedestal, closes the turn at 1428.
 TEST_F(Ground, WithFlowerAndIvyInThePotTheLastSceneClosesTheTurn) {
-  if (world->total_frames() < 1428) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_GE(world->total_frames(), 1428);
   set("tsubo_flower", 1), set("tsubo_tsuta", 1), set("bane_ok", 0), set("hone", 0);
   world->goto_and_stop(1427);
   rt::Clip* chijo00 = world->child("chijo00").get();
@@ -956,7 +956,7 @@ TEST_F(Ground, FallingAsleepEndsTheTurnOnceAndTheHobbitSleepsUntilToldAgain) {
 // The world's own frame 14 tells the sleeping hobbit or the catch-ball pair;
 // each comes back by stepping the world back to its frame 13.
 TEST_F(Ground, TheSleepBubbleAndCatchBallBringTheWorldBackTo13) {
-  if (world->total_frames() < 15) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_GE(world->total_frames(), 15);
   for (const char* who : {"sleep", "catch"}) {
     SCOPED_TRACE(who);
     // On 13 the world's own hobbit stands; 13 to 14 makes nothing afresh.
@@ -1105,7 +1105,7 @@ TEST_F(Ground, TheWalkersLoopTheirNineFrames) {
 // onto the frame that closes the turn. The first ground must be gone by then
 // (while it stands the ground clips wait at "stay").
 TEST_F(Ground, TheLevelSixBridgeTurnIsClosedByTheGround) {
-  if (world->total_frames() < 1197) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_GE(world->total_frames(), 1197);
   set("hashi", 0), set("hashi_ok", 1), set("tsuukoudome", 0), set("flower", 0);
   new_step();
   world->goto_and_stop(1197);

@@ -199,7 +199,7 @@ TEST(PipePlaceholder, LaterPiecesComeInLevelOrderAndUnmetStepsWait) {
 
 TEST(HobbitPlaceholder, ItsArrivalPlaysTheWorldFromOn) {
   WorldItems w;
-  if (!w.world->resolve("on")) GTEST_SKIP() << "the world's timeline has no \"on\" yet";
+  ASSERT_TRUE(w.world->resolve("on"));
   rt::Clip* p9 = w.install("p9", wc::kHobbitPlaceholder);
   p9->goto_and_play("on");
   ASSERT_TRUE(w.kit.until([&] { return p9->current_frame() == 7; }, 20));

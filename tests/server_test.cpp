@@ -138,6 +138,33 @@ std::string read_bytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void run_sql(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// A database of the first version gains who completed each transfer; one of a
+// newer server is refused.
+TEST(GameDatabase, OpensTheFirstVersionAndRefusesANewerOne) {
+  support::TempDir dir;
+  const std::string path = dir.file("server.db");
+  std::string why;
+  ASSERT_TRUE(server::GameDb::open(path, why)) << why;
+  run_sql(path, "ALTER TABLE transfers DROP COLUMN completed_by; PRAGMA user_version = 1;");
+  for (int opening = 0; opening < 2; ++opening) {  // upgraded, then as it is
+    auto db = server::GameDb::open(path, why);
+    ASSERT_TRUE(db) << why;
+    EXPECT_EQ(db->find_transfer("123456789").status, server::DbStatus::missing);
+  }
+  run_sql(path, "PRAGMA user_version = 3;");
+  EXPECT_FALSE(server::GameDb::open(path, why));
+  EXPECT_EQ(why, "the database was made by a newer server");
+}
+
 TEST(GameServer, SignUpHandsOutDistinctNineDigitIdsThatCheckIn) {
   LocalServer s;
   std::set<std::string> ids;
@@ -268,9 +295,9 @@ TEST_P(GameServerOrderPages, EveryOrderComesExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Totals, GameServerOrderPages, testing::Values(0, 1, 1000, 1001, 2500));
 
-TEST(GameServer, CodeServesUntilDlcompleteThenNoMore) {
+TEST(GameServer, CodeServesUntilDlcompleteThenOnlyItsRepeatByTheSameDevice) {
   LocalServer s;
-  std::string giver = s.sign_up(), receiver = s.sign_up();
+  std::string giver = s.sign_up(), receiver = s.sign_up(), third = s.sign_up();
   s.upload_orders(giver, {1, 2, 3});
   s.upload_orders(receiver, {3, 4});
   auto t = s.issue_transfer(giver, packed_fields(5));
@@ -281,12 +308,16 @@ TEST(GameServer, CodeServesUntilDlcompleteThenNoMore) {
     }
   }
   EXPECT_EQ(s.with_transfer("dlcomplete", t, more)["result_code"], 1);
-  for (const char* protocol :
-       {"download_gamedata", "get_ordercount", "download_order", "dlcomplete"}) {
+  // A lost reply: the same device reports the completion again.
+  EXPECT_EQ(s.with_transfer("dlcomplete", t, more)["result_code"], 1);
+  for (const char* protocol : {"download_gamedata", "get_ordercount", "download_order"}) {
     json reply = s.with_transfer(protocol, t, more);
     EXPECT_EQ(reply.value("result_code", 0), server::result::kWrongTransfer) << protocol;
     EXPECT_TRUE(failed_with_message(reply)) << reply;
   }
+  json other = s.with_transfer("dlcomplete", t, {{"usrId", third}});
+  EXPECT_EQ(other.value("result_code", 0), server::result::kWrongTransfer);
+  EXPECT_TRUE(failed_with_message(other)) << other;
   // The receiver now holds the restored orders too, so its own next transfer carries them.
   auto next = s.issue_transfer(receiver, packed_fields(6));
   json page = s.with_transfer("download_order", next, more);

@@ -15,8 +15,11 @@
 #include "support/forced_ending.h"
 #include "support/game_kit.h"
 #include "support/world_doubles.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using rt::Value;
 using Steps = std::vector<std::vector<std::string>>;

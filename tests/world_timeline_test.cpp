@@ -13,8 +13,11 @@
 #include "world/blocks.h"
 #include "world/world.h"
 #include "world/world_names.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using rt::Value;
 using Vars = std::vector<std::pair<const char*, Value>>;

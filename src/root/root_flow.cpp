@@ -271,7 +271,18 @@ void GameRoot::mc_push_F(rt::Clip* clip) {
 
 // ---- the back key ------------------------------------------------------------
 
+// A curtain that runs has a screen change under way: the state still names the
+// screen it leaves (the input lock comes a few frames after the curtain starts).
+bool GameRoot::curtain_running() const {
+  for (const char* name : {"maku", "maku_s"}) {
+    rt::Clip* c = child(name).get();
+    if (c && c->is_playing()) return true;
+  }
+  return false;
+}
+
 void GameRoot::back_key_F() {
+  if (curtain_running()) return;
   const std::string state = get("game_joutai").to_text();
   if (state == "title_gamen") {
     se_F("egg_go");

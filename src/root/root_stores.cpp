@@ -6,9 +6,11 @@ namespace game {
 
 using rt::Value;
 
-// Loose equality would take a stored 0 for the empty text; a 0 is a value.
+// Strict: a stored 0 equals "" under the loose rules, and it is a value.
 bool GameRoot::missing(const Value& v) {
-  return v.is_unset() || v.is_null() || (v.is_text() && v.to_text().empty());
+  if (v.is_unset() || v.is_null()) return true;
+  const std::string* text = v.text();
+  return text && text->empty();
 }
 
 void GameRoot::save_F(const std::string& store_name, const std::string& key, const Value& v) {

@@ -3,7 +3,7 @@
 namespace server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kSchema = R"sql(
 PRAGMA journal_mode = WAL;
@@ -26,7 +26,8 @@ CREATE TABLE IF NOT EXISTS transfers (
   password_hash TEXT NOT NULL,
   player INTEGER NOT NULL REFERENCES players(id),
   created_at INTEGER NOT NULL DEFAULT (unixepoch()),
-  completed_at INTEGER
+  completed_at INTEGER,
+  completed_by INTEGER REFERENCES players(id)
 );
 CREATE TABLE IF NOT EXISTS transfer_fields (
   transfer INTEGER NOT NULL REFERENCES transfers(id),
@@ -59,7 +60,8 @@ struct GameDb::Statements {
                     "SELECT ?1, row_number() OVER (ORDER BY id) - 1, code "
                     "FROM orders WHERE player = ?2"),
         find_transfer(db,
-                      "SELECT id, password_hash, completed_at IS NOT NULL "
+                      "SELECT id, password_hash, completed_at IS NOT NULL, "
+                      "coalesce(completed_by, 0) "
                       "FROM transfers WHERE code = ?1"),
         fields(db, "SELECT name, value FROM transfer_fields WHERE transfer = ?1 ORDER BY position"),
         order_count(db, "SELECT count(*) FROM transfer_orders WHERE transfer = ?1"),
@@ -67,8 +69,9 @@ struct GameDb::Statements {
                "SELECT code FROM transfer_orders "
                "WHERE transfer = ?1 AND position >= ?2 AND position < ?3 ORDER BY position"),
         complete(db,
-                 "UPDATE transfers SET completed_at = unixepoch() "
-                 "WHERE id = ?1 AND completed_at IS NULL"),
+                 "UPDATE transfers SET completed_at = coalesce(completed_at, unixepoch()), "
+                 "completed_by = ?2 "
+                 "WHERE id = ?1 AND (completed_at IS NULL OR completed_by = ?2)"),
         give_orders(db,
                     "INSERT OR IGNORE INTO orders (player, code) "
                     "SELECT ?1, code FROM transfer_orders WHERE transfer = ?2 ORDER BY position") {}
@@ -101,9 +104,15 @@ std::unique_ptr<GameDb> GameDb::open(const std::string& path, std::string& why) 
     why = "the database was made by a newer server";
     return nullptr;
   }
-  if (!sql::exec(db.get(), kSchema, why) || !sql::exec(db.get(), "PRAGMA user_version = 1", why)) {
-    return nullptr;
-  }
+  if (!sql::exec(db.get(), kSchema, why)) return nullptr;
+  // Version 1 did not keep who completed a transfer. The column and the version
+  // change together, so a server stopped midway finds version 1 as it was.
+  const char* upgrade = found == 1 ? "BEGIN IMMEDIATE;"
+                                     "ALTER TABLE transfers ADD COLUMN completed_by INTEGER;"
+                                     "PRAGMA user_version = 2;"
+                                     "COMMIT;"
+                                   : "PRAGMA user_version = 2";
+  if (!sql::exec(db.get(), upgrade, why)) return nullptr;
   auto statements = std::make_unique<Statements>(db.get());
   if (!statements->ok()) {
     why = sqlite3_errmsg(db.get());
@@ -173,7 +182,7 @@ DbResult<std::int64_t> GameDb::add_transfer(std::int64_t player, std::string_vie
 DbResult<TransferRecord> GameDb::find_transfer(std::string_view code) {
   sql::Use s(s_->find_transfer);
   if (!s->bind(1, code).step()) return {s->done() ? DbStatus::missing : DbStatus::failed};
-  return {DbStatus::ok, {s->int_at(0), s->text_at(1), s->int_at(2) != 0}};
+  return {DbStatus::ok, {s->int_at(0), s->text_at(1), s->int_at(2) != 0, s->int_at(3)}};
 }
 
 DbResult<PackedData> GameDb::transfer_data(std::int64_t transfer) {
@@ -206,7 +215,7 @@ DbStatus GameDb::complete_transfer(std::int64_t transfer, std::int64_t receiving
   if (!transaction.ok()) return DbStatus::failed;
   {
     sql::Use s(s_->complete);
-    if (!s->bind(1, transfer).run()) return DbStatus::failed;
+    if (!s->bind(1, transfer).bind(2, receiving_player).run()) return DbStatus::failed;
     if (!inserted_one()) return DbStatus::missing;
   }
   {

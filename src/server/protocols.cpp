@@ -233,10 +233,11 @@ json Protocols::download_order(const Form& form) {
   return reply;
 }
 
+// Sent again by the device that completed it (its reply was lost), it succeeds again.
 json Protocols::dlcomplete(const Form& form) {
-  auto transfer = open_transfer(form);
-  if (auto* reply = std::get_if<json>(&transfer)) return std::move(*reply);
   auto player = player_of(form);
+  auto transfer = open_transfer(form, std::get_if<std::int64_t>(&player));
+  if (auto* reply = std::get_if<json>(&transfer)) return std::move(*reply);
   if (auto* reply = std::get_if<json>(&player)) return std::move(*reply);
   std::lock_guard lock(mutex_);
   switch (
@@ -250,7 +251,8 @@ json Protocols::dlcomplete(const Form& form) {
   }
 }
 
-std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form) {
+std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form,
+                                                          const std::int64_t* completed_by) {
   // What a player types: well-formed but wrong is a wrong code, not an unreadable request.
   auto code = single(form, "relation_code");
   if (!code || code->empty() || code->size() > kLongestTypedCode || !all_digits(*code)) {
@@ -274,7 +276,9 @@ std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form) {
   if (!password_matches(found.value.password_hash, *password)) {
     return failure(result::kWrongTransfer, kMessageWrongTransfer);
   }
-  if (found.value.completed) return failure(result::kWrongTransfer, kMessageUsedTransfer);
+  if (found.value.completed && !(completed_by && found.value.completed_by == *completed_by)) {
+    return failure(result::kWrongTransfer, kMessageUsedTransfer);
+  }
   return found.value.id;
 }
 

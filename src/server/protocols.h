@@ -58,7 +58,9 @@ class Protocols {
   nlohmann::json dlcomplete(const Form& form);
 
   // The open transfer the form's code and password name, or the failing reply.
-  std::variant<std::int64_t, nlohmann::json> open_transfer(const Form& form);
+  // A completed transfer opens only for the player who completed it, when given.
+  std::variant<std::int64_t, nlohmann::json> open_transfer(
+      const Form& form, const std::int64_t* completed_by = nullptr);
   // The player the form's usrId names, or the failing reply.
   std::variant<std::int64_t, nlohmann::json> player_of(const Form& form);
   nlohmann::json db_failed(std::string_view what);
