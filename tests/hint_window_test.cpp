@@ -72,7 +72,7 @@ TEST(HintWindow, OpensEnlargesAndClosesByTaps) {
   EXPECT_EQ(b.sounds(), std::vector<std::string>{"h_push"});
   rt::Clip* big = b.find("hint_m.kakudai");
   EXPECT_EQ(big->get("kataban"), Value(7));
-  b.kit.until([&] { return big->current_frame() == game::EnlargedHint::kFrames; }, 30);
+  ASSERT_TRUE(b.kit.until([&] { return big->current_frame() == game::EnlargedHint::kFrames; }, 30));
   EXPECT_FALSE(big->is_playing());
   ASSERT_NE(b.find("hint_m.kakudai.kakudai_e"), nullptr);
   EXPECT_EQ(b.find("hint_m.kakudai.kakudai_e")->current_frame(), 7);
@@ -92,10 +92,10 @@ TEST(HintWindow, AnOpenedCardStaysOpen) {
   HintBench b(1);
   ASSERT_TRUE(b.kit.click("cube.hint_w.hint_m.p0"));
   b.window()->goto_and_play("out");
-  b.kit.until([&] { return b.window()->current_label() == "stay"; }, 40);
+  ASSERT_TRUE(b.kit.until([&] { return b.window()->current_label() == "stay"; }, 40));
   EXPECT_EQ(b.find("hint_m"), nullptr);
   b.window()->goto_and_play("on");
-  b.kit.until([&] { return !b.window()->is_playing(); }, 40);
+  ASSERT_TRUE(b.kit.until([&] { return !b.window()->is_playing(); }, 40));
   EXPECT_EQ(b.window()->current_label(), "on_stay");
   EXPECT_EQ(b.card(0), "hiraku 6");
   EXPECT_EQ(b.card(1), "stay 7");
