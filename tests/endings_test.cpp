@@ -4,6 +4,7 @@
 // clear the first five medals, 5 x 50, with the same once-only 1000).
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -69,7 +70,7 @@ TEST_P(KeptEnding, ReachesItsEndingAndScores) {
           deal +
           "\n"
           "until root.game_owari == 1 within 20000\n"
-          "print store.iroiro.score_i store.medal.medal_ok store.iroiro." +
+          "print store.iroiro.score_i store.medal.medal_ok store.medal.get_medal_i store.iroiro." +
           order_key + levels + "\n");
   ASSERT_EQ(run.code, 0) << "line " << o.line << ": " << run.err << run.out;
   const std::string trace = testkit::read_all(game.file("data/trace.log"));
@@ -81,7 +82,17 @@ TEST_P(KeptEnding, ReachesItsEndingAndScores) {
   if (o.ending == "all_max") {
     EXPECT_EQ(at_max, 10) << run.out;
   }
-  const int score = 30 + (at_max == 10 || o.ending == "clear" ? 1000 : 0) + (o.ending == "clear" ? 250 : 0);
+  // Medals score 50 each: the first five of the clear, and the hidden medals its
+  // scene shows once the five have opened the secret mode.
+  int medals = 0;
+  const size_t won = run.out.find("store.medal.get_medal_i=");
+  if (won != std::string::npos) medals = std::atoi(run.out.c_str() + won + 24);
+  if (o.ending == "clear") {
+    EXPECT_GE(medals, 5) << run.out;
+  } else {
+    EXPECT_EQ(medals, 0) << run.out;
+  }
+  const int score = 30 + (at_max == 10 || o.ending == "clear" ? 1000 : 0) + medals * 50;
   EXPECT_NE(run.out.find("store.iroiro.score_i=" + std::to_string(score) + "\n"), std::string::npos)
       << "line " << o.line << "\n" << run.out;
   EXPECT_NE(run.out.find("store.iroiro." + order_key + "=1\n"), std::string::npos) << run.out;

@@ -32,6 +32,12 @@ class FirstMedals : public ::testing::Test {
     ASSERT_TRUE(kit.until([&] { return kit.root().get("game_owari") == Value(0); }, 200));
   }
   std::string label(const std::string& path) { return kit.find(path)->current_label(); }
+  // Hidden medals won: the clear shows some after the scene has opened the secret mode.
+  int hidden_won() {
+    int n = 0;
+    for (int m = 6; m <= 25; ++m) n += medal("m" + std::to_string(m)) == Value(1);
+    return n;
+  }
 
   testkit::GameKit kit;
 };
@@ -42,8 +48,9 @@ TEST_F(FirstMedals, TheFirstClearAwardsTheFiveOnceAndASecondClearDoesNot) {
   clear();
   EXPECT_EQ(iroiro("cong_ok"), Value(1));
   EXPECT_EQ(medal("medal_ok"), Value(1));
-  EXPECT_EQ(medal("get_medal_i"), Value(5));
-  EXPECT_EQ(kit.root().local_get_medal_i, 5u);
+  const int after_scene = hidden_won();
+  EXPECT_EQ(medal("get_medal_i"), Value(5 + after_scene));
+  EXPECT_EQ(kit.root().local_get_medal_i, uint32_t(5 + after_scene));
   EXPECT_EQ(medal("get_ari"), Value(1));
   EXPECT_EQ(medal("now_medal_i"), Value(0)) << "won, none placed";
   EXPECT_EQ(medal("next_lvl"), Value(5));
@@ -55,7 +62,8 @@ TEST_F(FirstMedals, TheFirstClearAwardsTheFiveOnceAndASecondClearDoesNot) {
         << n;
   }
   EXPECT_EQ(iroiro("s_cong"), Value(1));
-  EXPECT_EQ(iroiro("score_i"), Value(30 + 1000 + 5 * 50)) << "the order, the clear, five medals";
+  const int first_score = 30 + 1000 + (5 + after_scene) * 50;
+  EXPECT_EQ(iroiro("score_i"), Value(first_score)) << "the order, the clear, the medals";
   const auto log = kit.sound.take_log();
   EXPECT_EQ(std::count(log.begin(), log.end(), "seisei"), 1);
   // The way into the secret mode is open and the deal handed back like a plain finish.
@@ -67,8 +75,12 @@ TEST_F(FirstMedals, TheFirstClearAwardsTheFiveOnceAndASecondClearDoesNot) {
 
   retry();
   clear();
-  EXPECT_EQ(iroiro("score_i"), Value(1280 + 10)) << "a repeated order, nothing more";
-  EXPECT_EQ(medal("get_medal_i"), Value(5));
+  // The secret mode is open all through the second clear: its medals before the scene award too.
+  const int second = hidden_won();
+  EXPECT_GT(second, after_scene);
+  EXPECT_EQ(iroiro("score_i"), Value(first_score + 10 + (second - after_scene) * 50))
+      << "a repeated order and the new hidden medals";
+  EXPECT_EQ(medal("get_medal_i"), Value(5 + second));
   EXPECT_EQ(calls("GameService_UnlockAchievement achievement_quorrel_medal_1_get"), 1);
   EXPECT_EQ(label("medal_shoki5"), "stay") << "the scene is skipped";
   EXPECT_EQ(label("footer.f_medal"), "on_stay");

@@ -168,6 +168,8 @@ TEST_F(GameDriver, TheQuitDialogEndsTheGame) {
 
 // The secret mode by the binary: won medals placed on entry, the first level
 // played by the real button, and the cube's and panel's variables printed.
+// The ball's arrival shows the hidden medal m11: it is won on the way and
+// placed with the five.
 TEST_F(GameDriver, SecretEntryPlacesMedalsAndTheButtonPlaysALevel) {
   auto r = run(
       "set store.iroiro.how_to_shoki 1\nset store.medal.medal_ok 1\n"
@@ -176,7 +178,8 @@ TEST_F(GameDriver, SecretEntryPlacesMedalsAndTheButtonPlaysALevel) {
       "until panel.p3@label == \"on_stay\" within 3000\nclick panel.p3\n"
       "until footer.f_medal@label == \"on_stay\" within 3000\nclick footer.f_medal.medal_btn\n"
       "until root.game_joutai == \"himitsu\" within 800\n"
-      "print store.medal.now_medal_i panel_himitsu.medal_gauge.memori.next_lvl_ok "
+      "print store.medal.m11 store.medal.now_medal_i "
+      "panel_himitsu.medal_gauge.memori.next_lvl_ok "
       "all_himitsu@frame all_himitsu.ball_color\n"
       "frames 20\nclick panel_himitsu.lvl_up.lvl_up_btn\n"
       "until all_himitsu@frame == 79 within 200\n"
@@ -184,7 +187,8 @@ TEST_F(GameDriver, SecretEntryPlacesMedalsAndTheButtonPlaysALevel) {
       "root.game_joutai panel_himitsu.lvl.lvl_up_ok\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "store.medal.now_medal_i=5\n"
+            "store.medal.m11=1\n"
+            "store.medal.now_medal_i=6\n"
             "panel_himitsu.medal_gauge.memori.next_lvl_ok=1\n"
             "all_himitsu@frame=8\n"
             "all_himitsu.ball_color=\"normal\"\n"

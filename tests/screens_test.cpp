@@ -233,6 +233,8 @@ void to_deal_with_panel_3_tapped(GameKit& kit) {
   kit.start();
   kit.root().S_iroiro().set("how_to_shoki", 1);
   kit.root().S_medal().set("medal_ok", 1);
+  // Every hidden medal won already: a medal shown on the way would start a gauge run.
+  for (int n = 6; n <= 25; ++n) kit.root().S_medal().set("m" + std::to_string(n), 1);
   kit.to_dealt_tray();
   tap_panel(kit, 3);
 }

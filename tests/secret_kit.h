@@ -37,6 +37,9 @@ inline void start_with(GameKit& kit, const Keys& keys) {
   kit.start();
   kit.root().S_iroiro().set("how_to_shoki", 1);
   kit.root().S_medal().set("medal_ok", 1);
+  // Every hidden medal won already, so the step tapped on the way shows none that
+  // would change the counts given.
+  for (int n = 6; n <= 25; ++n) kit.root().S_medal().set("m" + std::to_string(n), 1);
   for (const auto& [k, v] : keys) kit.root().S_medal().set(k, v);
 }
 

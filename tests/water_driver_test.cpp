@@ -1,13 +1,9 @@
 // The water chain and the sky through the real binary: after entering the
 // secret mode every piece rests as the "medal" store says.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
-#include "support/binary_run.h"
+#include "game_binary.h"
 
 namespace {
 
@@ -21,15 +17,11 @@ class WaterByTheDriver : public testing::TestWithParam<DriverRestCase> {};
 
 TEST_P(WaterByTheDriver, PiecesRestAsTheStoreSays) {
   const DriverRestCase& c = GetParam();
-  const std::string dir = std::filesystem::path(testing::TempDir()) /
-                          ("quorrel-water-" + std::to_string(::getpid()) + "-" + c.name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  testkit::GameBinary game;
   const std::string keys = "set store.medal.suigen " + std::to_string(c.suigen) +
                            "\nset store.medal.slide_lvl " + std::to_string(c.slide_lvl) +
                            "\nset store.medal.lever_ichi " + std::to_string(c.lever_ichi) + "\n";
-  const auto run = testkit::run_quorrel(
-      QUORREL_BINARY, dir,
+  const auto run = game.run(
       "set store.iroiro.how_to_shoki 1\nset store.medal.medal_ok 1\n"
       "set store.medal.himitsu_lvl 5\nset store.medal.next_lvl 30\n" +
           keys +
@@ -43,7 +35,6 @@ TEST_P(WaterByTheDriver, PiecesRestAsTheStoreSays) {
           "all_himitsu.ike_3F@label all_himitsu.saku_mae.ttt@label all_himitsu.saku_oku.ttt@label "
           "all_himitsu.kawa_3F@label all_himitsu.kawa_1F@label all_himitsu.lever.ttt@label "
           "all_himitsu.tsuri_mae@label all_himitsu.kumo_R@label all_himitsu.kawa_1F_ok\n");
-  std::filesystem::remove_all(dir);
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, c.expected);
 }

@@ -9,6 +9,7 @@ void register_sound_clips(rt::ClipRegistry& r);   // root/sound_clips.cpp
 void register_score_clips(rt::ClipRegistry& r);   // root/score_display.cpp, root/bursts.cpp
 void register_tray_clips(rt::ClipRegistry& r);    // root/tray.cpp, root/panel.cpp
 void register_world_clips(rt::ClipRegistry& r);   // world/
+void register_medal_clips(rt::ClipRegistry& r);   // secret/: hidden medals, fountain, hints
 void register_screen_clips(rt::ClipRegistry& r);  // screens/
 void register_secret_clips(rt::ClipRegistry& r);  // secret/
 void register_online_clips(rt::ClipRegistry& r);  // online/
@@ -20,6 +21,7 @@ inline void register_game_clips(rt::ClipRegistry& r) {
   register_score_clips(r);
   register_tray_clips(r);
   register_world_clips(r);
+  register_medal_clips(r);
   register_screen_clips(r);
   register_secret_clips(r);
   register_transfer_clips(r);  // the real transfer screen in place of the menu's stand-in
