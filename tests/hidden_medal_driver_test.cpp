@@ -1,40 +1,27 @@
 // Hidden medals won in whole deals, through the real binary: the deal 1 .. 10
 // (seed 7) shows the medals m6 and m11 on its way.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
-#include "support/binary_run.h"
+#include "game_binary.h"
 
 namespace {
 
 class HiddenMedalDeal : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::path(testing::TempDir()) /
-           ("quorrel-medals-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  HiddenMedalDeal() { game_.use_seed("7"); }
 
-  testkit::BinaryRun deal(const std::string& setup) {
-    return testkit::run_quorrel(QUORREL_BINARY, dir_,
-                                "set store.iroiro.s_usrId \"42\"\n" + setup +
-                                    "until root@label == \"title\" within 400\n"
-                                    "click title_btn\n"
-                                    "deal 1 2 3 4 5 6 7 8 9 10\n"
-                                    "print store.medal.m6 store.medal.m11 store.medal.get_medal_i "
-                                    "store.medal.get_ari store.iroiro.score_i\n",
-                                {"--seed", "7"});
+  testkit::GameRun deal(const std::string& setup) {
+    return game_.run("set store.iroiro.s_usrId \"42\"\n" + setup +
+                     "until root@label == \"title\" within 400\n"
+                     "click title_btn\n"
+                     "deal 1 2 3 4 5 6 7 8 9 10\n"
+                     "print store.medal.m6 store.medal.m11 store.medal.get_medal_i "
+                     "store.medal.get_ari store.iroiro.score_i\n");
   }
-  std::string trace() { return testkit::read_file((dir_ / "data/trace.log").string()); }
+  std::string trace() { return testkit::read_all(game_.file("data/trace.log")); }
 
-  std::filesystem::path dir_;
+  testkit::GameBinary game_;
 };
 
 TEST_F(HiddenMedalDeal, GivesNothingBeforeTheSecretModeOpens) {

@@ -9,6 +9,7 @@
 #include "root/game_root.h"
 #include "runtime/trace.h"
 #include "secret/fishing.h"
+#include "secret/hint_window.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
 #include "secret/slide_moves.h"
@@ -79,6 +80,9 @@ std::vector<ChildSpec> children_table() {
   add_slide_children(out);
   add_sky_children(out);
   add_fishing_children(out);
+  // The hint window stands from level 0's rest through every level-up stretch, and
+  // in the slid layouts.
+  for (ChildSpec& c : hint_window_children({{7, 374}, {382, 540}}, {240, 0})) out.push_back(c);
   return out;
 }
 
