@@ -8,6 +8,7 @@
 
 #include "root/game_root.h"
 #include "runtime/trace.h"
+#include "secret/floor1.h"
 #include "secret/secret_names.h"
 #include "secret/walls.h"
 
@@ -40,6 +41,7 @@ constexpr int kStayLabel[] = {7, 80, 155, 240, 326, 373};
 constexpr int kSlideFirst = 382;
 constexpr int kHouseFrom = 250;  // the house comes with level 4
 constexpr int kBirdFrom = 329;   // the bird waits hidden from level 5's start
+constexpr int kFirstFloorFrom = 10;  // the first floor's tricks come with level 1
 
 rt::Script all_of(std::vector<rt::Script> scripts) {
   if (scripts.size() == 1) return scripts.front();
@@ -71,6 +73,7 @@ std::vector<ChildSpec> children_table() {
   out.push_back(
       ChildSpec{"ie", secret_cls::kHouse, kHouseFrom, sf::kFrames, {house.x, house.y + 10}});
   out.push_back(ChildSpec{"torisan", secret_cls::kBird, kBirdFrom, sf::kFrames, {110, kTop - 22}});
+  add_first_floor_children(out, kFirstFloorFrom, sf::kFrames);
   return out;
 }
 

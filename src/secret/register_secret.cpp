@@ -9,6 +9,7 @@
 #include "secret/bird.h"
 #include "secret/blocks.h"
 #include "secret/cube.h"
+#include "secret/floor1.h"
 #include "secret/house.h"
 #include "secret/level_display.h"
 #include "secret/level_up_button.h"
@@ -50,6 +51,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
                 {22, rt::Color::hex(0x1E2430), rt::Align::kCenter, true});
   r.add<SecretBackButton>();
   register_hit_area(r, cls::kSecretBackArea, {-58, -24, 116, 48});
+  register_floor1_clips(r);
 }
 
 }  // namespace game
