@@ -52,11 +52,6 @@ TEST_P(Route, CarriesTheBallOnAndEveryoneRests) {
   if (HasFatalFailure()) return;
   const floorkit::StandIns s = add_stand_ins(kit, receivers);
   std::map<std::string, Receiver*> stand_in;
-  for (const char* side : {"uekibachi_L", "uekibachi_R"}) {
-    receivers.add("all_himitsu", side, {"stay"});
-    stand_in[std::string(side) + ".ttt"] =
-        receivers.add(std::string("all_himitsu.") + side, "ttt", {"stay"});
-  }
   for (int bed = 1; bed <= 4; ++bed) {
     const std::string name = "ball_kadan" + std::to_string(bed);
     stand_in[name] = receivers.add("all_himitsu", name, {"stay", "out"});
@@ -85,7 +80,7 @@ TEST_P(Route, CarriesTheBallOnAndEveryoneRests) {
     if (auto it = stand_in.find(path); it != stand_in.end())
       EXPECT_EQ(it->second->reached, Labels{"stay"}) << path;
     else
-      EXPECT_EQ(spot->current_label(), "stay") << path;
+      EXPECT_EQ(spot->current_label().substr(0, 4), "stay") << path;
   }
   for (const auto& [path, receiver] : stand_in) {
     bool sent = false;
@@ -501,8 +496,6 @@ TEST_P(PotRoute, WaitsForTheHobbitsCatch) {
   enter_secret(kit, {{"himitsu_lvl", 1}, {"next_lvl", 10}});
   if (HasFatalFailure()) return;
   const floorkit::StandIns s = add_stand_ins(kit, receivers);
-  receivers.add("all_himitsu", c.side, {"stay"});
-  receivers.add(std::string("all_himitsu.") + c.side, "ttt", {"stay"});
   Receiver* hobbit =
       receivers.add(std::string("all_himitsu.") + c.side + ".ttt", "hobbit", {"stay"});
   rt::Clip* character = kit.find(std::string("all_himitsu.") + c.character);

@@ -262,7 +262,7 @@ TEST_P(FirstLevelUp, RaisesTheCubeScoresAndTurnsTheButton) {
   const auto log = kit.sound.take_log();
   for (const char* bounce : {"bound1", "bound2", "bound3"})
     EXPECT_EQ(count(log, bounce), 3) << bounce;
-  EXPECT_EQ(count(log, "lv_up"), 4);  // the first floor's four characters are born
+  EXPECT_EQ(count(log, "lv_up"), 6);  // the first floor's characters and pots are born
   EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(1));
   EXPECT_EQ(kit.root().local_himitsu_lvl, 1u);
   EXPECT_EQ(medal(kit, "next_lvl"), Value(10));
@@ -406,8 +406,8 @@ TEST_P(TrickOrder, BirthsFollowTheLevelsOrder) {
   ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn"));
   ASSERT_TRUE(kit.until([&] { return !cube->is_playing(); }, 300));
   EXPECT_EQ(TrickProbe::births(), GetParam().born);
-  // Level 1 also bears the first floor's four characters.
-  EXPECT_EQ(count(kit.sound.take_log(), "lv_up"), level == 1 ? 7 : 3);
+  // Level 1 also bears the first floor's four characters and two pots.
+  EXPECT_EQ(count(kit.sound.take_log(), "lv_up"), level == 1 ? 9 : 3);
   kit.ticks(15);
   for (const char* name : {"t_a", "t_b", "t_c"}) {
     EXPECT_TRUE(cube->child(name).get()->visible()) << name;

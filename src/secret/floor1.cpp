@@ -5,6 +5,7 @@
 #include "root/game_root.h"
 #include "runtime/trace.h"
 #include "secret/cube.h"
+#include "secret/pots.h"
 
 namespace game {
 
@@ -76,7 +77,7 @@ void add_first_floor_children(std::vector<ChildSpec>& out, int tricks_from, int 
   // On the floor of 1F, the bottom of the cube's face at y 500.
   constexpr double kFloor = 496;
   const ChildSpec spots[] = {
-      {"taki_kara", c::kEmptyWaterfall, 2, last, {-150, kFloor}},
+      {"taki_kara", c::kEmptyWaterfall, 2, last, {-156, kFloor}},
       {"ball_ike_he", c::kToPond, 2, last, {-118, kFloor}},
       {"ball_ike_pocha", c::kIntoPond, 2, last, {-104, kFloor}},
       {"zimen_L", c::kGroundL, 2, last, {-88, kFloor}},
@@ -86,6 +87,8 @@ void add_first_floor_children(std::vector<ChildSpec>& out, int tricks_from, int 
   };
   for (const ChildSpec& s : spots) out.push_back(s);
   const ChildSpec characters[] = {
+      {"uekibachi_L", pot_cls::kMarker, tricks_from, last, {-140, kFloor}},
+      {"uekibachi_R", pot_cls::kMarker, tricks_from, last, {146, kFloor}},
       {"zobbit_1F_3", c::kChar3, tricks_from, last, {-124, kFloor}},
       {"zobbit_1F_1", c::kChar1, tricks_from, last, {-30, kFloor}},
       {"zobbit_1F_2", c::kChar2, tricks_from, last, {40, kFloor}},
