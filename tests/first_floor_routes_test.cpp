@@ -37,7 +37,6 @@ struct RouteCase {
   Labels nest, gutter, window, waterfall_2f;
   std::vector<const char*> back_on_stay;  // spots and stand-ins sent to "stay"
   Keys saved;                             // the store afterwards
-  bool harvest = false;                   // every bed stand-in is played "out"
 };
 
 class Route : public ::testing::TestWithParam<RouteCase> {};
@@ -51,11 +50,6 @@ TEST_P(Route, CarriesTheBallOnAndEveryoneRests) {
   enter_secret(kit, keys);
   if (HasFatalFailure()) return;
   const floorkit::StandIns s = add_stand_ins(kit, receivers);
-  std::map<std::string, Receiver*> stand_in;
-  for (int bed = 1; bed <= 4; ++bed) {
-    const std::string name = "ball_kadan" + std::to_string(bed);
-    stand_in[name] = receivers.add("all_himitsu", name, {"stay", "out"});
-  }
   for (const auto& [k, v] : c.after) kit.root().S_medal().set(k, v);
   rt::Clip* cube = kit.find("all_himitsu");
   if (!c.kawa_1F_ok.is_unset()) cube->set("kawa_1F_ok", c.kawa_1F_ok);
@@ -77,17 +71,8 @@ TEST_P(Route, CarriesTheBallOnAndEveryoneRests) {
   for (const char* path : c.back_on_stay) {
     rt::Clip* spot = kit.find(std::string("all_himitsu.") + path);
     ASSERT_TRUE(spot) << path;
-    if (auto it = stand_in.find(path); it != stand_in.end())
-      EXPECT_EQ(it->second->reached, Labels{"stay"}) << path;
-    else
-      EXPECT_EQ(spot->current_label().substr(0, 4), "stay") << path;
-  }
-  for (const auto& [path, receiver] : stand_in) {
-    bool sent = false;
-    for (const char* p : c.back_on_stay) sent = sent || path == p;
-    if (sent) continue;
-    const bool out = c.harvest && path.starts_with("ball_kadan");
-    EXPECT_EQ(receiver->reached, out ? Labels{"out"} : Labels{}) << path;
+    EXPECT_EQ(spot->current_label().substr(0, 4), "stay") << path;
+    EXPECT_FALSE(spot->is_playing()) << path;
   }
   for (const auto& [k, v] : c.saved) EXPECT_EQ(medal(kit, k), v) << k;
   EXPECT_EQ(kit.stage->table_faults, 0);
@@ -402,24 +387,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {{"shokubutsu3", 1}, {"shokubutsu_i", 3}}},
         // Four planted: the fruit run harvests them all and the beds start again.
-        RouteCase{"PlantedBedsOfFourAreHarvested",
-                  {},
-                  {{"shokubutsu1", 1},
-                   {"shokubutsu2", 1},
-                   {"shokubutsu3", 1},
-                   {"shokubutsu4", 1},
-                   {"shokubutsu_i", 4}},
-                  Value(1),
-                  "zobbit_1F_1",
-                  "ball_RRR",
-                  "kadan2",
-                  kHatched,
-                  {},
-                  {},
-                  {},
-                  {},
-                  {{"shokubutsu1", 0}, {"shokubutsu2", 0}, {"shokubutsu4", 0}, {"shokubutsu_i", 0}},
-                  true},
+        RouteCase{
+            "PlantedBedsOfFourAreHarvested",
+            {},
+            {{"shokubutsu1", 1},
+             {"shokubutsu2", 1},
+             {"shokubutsu3", 1},
+             {"shokubutsu4", 1},
+             {"shokubutsu_i", 4}},
+            Value(1),
+            "zobbit_1F_1",
+            "ball_RRR",
+            "kadan2",
+            kHatched,
+            {},
+            {},
+            {},
+            {},
+            {{"shokubutsu1", 0}, {"shokubutsu2", 0}, {"shokubutsu4", 0}, {"shokubutsu_i", 0}}},
         // From level 6 the routes end at the magic circle: no hatch from the nest.
         RouteCase{"MagicCircleByCharacter2",
                   {{"himitsu_lvl", 6}},

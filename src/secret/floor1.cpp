@@ -5,6 +5,7 @@
 #include "root/game_root.h"
 #include "runtime/trace.h"
 #include "secret/cube.h"
+#include "secret/flowerbeds.h"
 #include "secret/pots.h"
 
 namespace game {
@@ -84,6 +85,10 @@ void add_first_floor_children(std::vector<ChildSpec>& out, int tricks_from, int 
       {"ball_mizu2", c::kWater2, 2, last, {-60, kFloor}},
       {"ball_mizu1", c::kWater1, 2, last, {10, kFloor}},
       {"zimen_R", c::kGroundR, 2, last, {96, kFloor}},
+      {"ball_kadan1", bed_cls::kBed, 2, last, {-44, kFloor}},
+      {"ball_kadan2", bed_cls::kBed, 2, last, {-20, kFloor}},
+      {"ball_kadan3", bed_cls::kBed, 2, last, {58, kFloor}},
+      {"ball_kadan4", bed_cls::kBed, 2, last, {78, kFloor}},
   };
   for (const ChildSpec& s : spots) out.push_back(s);
   const ChildSpec characters[] = {

@@ -4,6 +4,7 @@
 #include "secret/floor1.h"
 #include "secret/floor1_characters.h"
 #include "secret/floor1_spots.h"
+#include "secret/flowerbeds.h"
 #include "secret/pot_hobbits.h"
 #include "secret/pots.h"
 
@@ -21,6 +22,11 @@ void register_floor1_clips(rt::ClipRegistry& r) {
       &LandingSpot::rolling_ball(), &LandingSpot::fruit()};
   for (const rt::ClipTable* t : spots)
     r.add(t->class_name, [t] { return std::make_shared<LandingSpot>(*t); });
+  r.add<Flowerbed>();
+  r.add<Plant>();
+  r.add(bed_cls::kTree, [] { return std::make_shared<PlantPicture>(PlantPicture::tree()); });
+  r.add(bed_cls::kRootCrop,
+        [] { return std::make_shared<PlantPicture>(PlantPicture::root_crop()); });
   r.add<PotMarker>();
   r.add<Stem>();
   r.add(pot_cls::kBodyR, [] { return std::make_shared<PotBody>(PotBody::right()); });
