@@ -1,6 +1,8 @@
 // What the four first-floor characters share: the trick protocol, the
 // branch by destination, and their picture.
 
+#include <cmath>
+
 #include "clips/palette.h"
 #include "secret/cube.h"
 #include "secret/floor1.h"
@@ -36,12 +38,29 @@ void FloorCharacter::branch(const char* dest, const char* route) {
 
 // ---- the picture ---------------------------------------------------------------------
 
-std::optional<rt::Rect> FloorCharacter::art_bounds() const { return rt::Rect{-10, -30, 20, 30}; }
+std::optional<rt::Rect> FloorCharacter::art_bounds() const {
+  return rt::Rect{walk_offset() - 10, -40, 20, 40};
+}
+
+// Out along each stretch of a route and back by its end, towards the side
+// the character works on.
+double FloorCharacter::walk_offset() const {
+  const int f = current_frame();
+  const std::string* label = table().label_at_or_before(f);
+  if (!label || *label == "on" || *label == "on_stay") return 0;
+  const int start = *table().label_frame(*label);
+  int end = total_frames();
+  for (const auto& [name, frame] : table().labels)
+    if (frame > f && frame < end) end = frame;
+  if (end <= start) return 0;
+  return walk_side() * 26 * std::sin(M_PI * (f - start) / (end - start));
+}
 
 // A round little walker: legs that step while it walks, a ball held up while
 // it carries one, and lying on its side while it trips.
 void FloorCharacter::draw(rt::Canvas& c) const {
   c.save();
+  c.transform(rt::Matrix::translate(walk_offset(), 0));
   if (tripping()) c.transform(rt::Matrix::rotate_degrees(-80));
   const bool step = is_playing() && current_frame() % 4 < 2;
   c.move_to(-3, -7), c.line_to(step ? -6 : -3, 0);

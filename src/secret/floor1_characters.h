@@ -40,6 +40,9 @@ class FloorCharacter : public rt::Clip {
   virtual bool carrying() const { return false; }
   virtual bool tripping() const { return false; }
   virtual rt::Color coat() const = 0;
+  // Which way its routes lead: -1 left, 1 right.
+  virtual double walk_side() const { return 1; }
+  double walk_offset() const;
 };
 
 // __1F_1m_547: walks out to the water spots and the flowerbeds and hands
@@ -79,6 +82,7 @@ class Character3 : public FloorCharacter {
   Character3() : FloorCharacter(table()) {}
 
  private:
+  double walk_side() const override { return -1; }
   bool carrying() const override;
   rt::Color coat() const override;
 };
