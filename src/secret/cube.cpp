@@ -10,6 +10,7 @@
 #include "runtime/trace.h"
 #include "secret/fishing.h"
 #include "secret/hint_window.h"
+#include "secret/floor1.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
 #include "secret/slide_moves.h"
@@ -45,6 +46,7 @@ constexpr int kStayLabel[] = {7, 80, 155, 240, 326, 373};
 constexpr int kSlideFirst = 382;
 constexpr int kHouseFrom = 250;  // the house comes with level 4
 constexpr int kBirdFrom = 329;   // the bird waits hidden from level 5's start
+constexpr int kFirstFloorFrom = 10;  // the first floor's tricks come with level 1
 
 rt::Script all_of(std::vector<rt::Script> scripts) {
   if (scripts.size() == 1) return scripts.front();
@@ -83,6 +85,7 @@ std::vector<ChildSpec> children_table() {
   // The hint window stands from level 0's rest through every level-up stretch, and
   // in the slid layouts.
   for (ChildSpec& c : hint_window_children({{7, 374}, {382, 540}}, {240, 0})) out.push_back(c);
+  add_first_floor_children(out, kFirstFloorFrom, sf::kFrames);
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "secret/blocks.h"
 #include "secret/cube.h"
 #include "secret/fishing.h"
+#include "secret/floor1.h"
 #include "secret/house.h"
 #include "secret/level_display.h"
 #include "secret/level_up_button.h"
@@ -58,6 +59,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_slide_clips(r);
   register_sky_clips(r);
   register_fishing_clips(r);
+  register_floor1_clips(r);
 }
 
 }  // namespace game
