@@ -29,7 +29,8 @@ inline StandIns add_stand_ins(GameKit& kit, Receivers& r) {
   r.add("all_himitsu", "amadoi", {"stay"});
   s.gutter = r.add("all_himitsu.amadoi", "ttt", {"go"});
   s.window = r.add("all_himitsu", "toushimado", {"on_vanilla"});
-  s.waterfall_2f = r.add("all_himitsu", "taki_2F", {"ball_in"});
+  // The cube has its own 2F waterfall; the stand-in takes its place in lookups.
+  s.waterfall_2f = secretkit::in_front(r.add("all_himitsu", "taki_2F", {"ball_in"}));
   for (const char* square : {"shikaku_kadan_ue", "shikaku_kadan_shita", "shikaku_ike_mae"})
     r.add("all_himitsu", square, {"stay"});
   (void)kit;

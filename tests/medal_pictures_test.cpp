@@ -127,20 +127,18 @@ TEST(MedalPictures, OneHintPicturePerMedal) {
 
 namespace {
 
-// The window as the cube will place it, over the real secret mode: every card
+// The window as the cube places it, over the real secret mode: every card
 // takes its own tap, and the picture shows what lies around it.
 TEST(MedalPictures, HintWindowOverTheSecretCube) {
   testkit::GameKit kit;
-  secretkit::enter_secret(kit, {{"himitsu_lvl", 1}, {"get_medal_i", 5}, {"now_medal_i", 5}});
+  secretkit::enter_secret(kit, {{"himitsu_lvl", 1}, {"get_medal_i", 5}, {"now_medal_i", 5}},
+                          [](testkit::GameKit& k) {
+                            for (int n = 6; n <= 25; ++n)
+                              k.root().S_medal().set("m" + std::to_string(n), rt::Value());
+                          });
   if (HasFatalFailure()) return;
-  for (int n = 6; n <= 25; ++n) kit.root().S_medal().set("m" + std::to_string(n), rt::Value());
-  rt::Clip* cube = kit.find("all_himitsu");
-  ASSERT_NE(cube, nullptr);
-  const rt::ChildSpec spec = game::hint_window_children({{7, 381}}, {cube->x(), cube->y()}).front();
-  auto window = kit.stage->make_clip(spec.cls);
-  window->set_name(spec.name);
-  window->set_placement(spec.at);
-  cube->add_child(window);
+  ASSERT_NE(kit.find("all_himitsu.hint_w"), nullptr);
+  kit.ticks(20);  // the window's "on" is over
   for (int i = 0; i < 3; ++i) {
     rt::Clip* btn = kit.find("all_himitsu.hint_w.hint_m.p" + std::to_string(i) + ".hiraku_btn");
     ASSERT_NE(btn, nullptr) << i;
