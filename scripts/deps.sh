@@ -7,7 +7,7 @@ QUORREL_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev
   nlohmann-json3-dev libsqlite3-dev libturbojpeg0-dev libcli11-dev
-  fonts-ipafont-gothic libcpp-httplib-dev libsodium-dev
+  fonts-ipafont-gothic libcpp-httplib-dev libsodium-dev libmicrohttpd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

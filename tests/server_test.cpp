@@ -200,32 +200,34 @@ TEST(GameServer, TransferGivesBackThePackedDataAndKeepsNoPlainPassword) {
 }
 
 TEST(GameServer, WrongCodeOrPasswordIsRefusedByEveryTransferProtocol) {
-  LocalServer s;
-  std::string id = s.sign_up();
-  auto t = s.issue_transfer(id, packed_fields(2));
-  std::string flipped = t.password;
-  flipped[0] = std::isupper(static_cast<unsigned char>(flipped[0]))
-                   ? static_cast<char>(std::tolower(flipped[0]))
-                   : static_cast<char>(std::toupper(flipped[0]));
-  if (flipped == t.password) flipped[0] = flipped[0] == 'A' ? 'B' : 'A';
-  std::string other_code = t.code == "100000000" ? "100000001" : "100000000";
-  const std::vector<LocalServer::Transfer> wrong = {{t.code, flipped},
-                                                    {t.code, t.password.substr(0, 7)},
-                                                    {t.code, t.password + "x"},
-                                                    {other_code, t.password},
-                                                    {"0" + t.code, t.password}};
-  const httplib::Params window{{"order_start", "0"}, {"order_end", "1000"}, {"usrId", id}};
+  // A server per protocol: more wrong passwords from one address than these would
+  // refuse the address for a while.
   for (const char* protocol :
        {"download_gamedata", "get_ordercount", "download_order", "dlcomplete"}) {
+    LocalServer s;
+    std::string id = s.sign_up();
+    auto t = s.issue_transfer(id, packed_fields(2));
+    std::string flipped = t.password;
+    flipped[0] = std::isupper(static_cast<unsigned char>(flipped[0]))
+                     ? static_cast<char>(std::tolower(flipped[0]))
+                     : static_cast<char>(std::toupper(flipped[0]));
+    if (flipped == t.password) flipped[0] = flipped[0] == 'A' ? 'B' : 'A';
+    std::string other_code = t.code == "100000000" ? "100000001" : "100000000";
+    const std::vector<LocalServer::Transfer> wrong = {{t.code, flipped},
+                                                      {t.code, t.password.substr(0, 7)},
+                                                      {t.code, t.password + "x"},
+                                                      {other_code, t.password},
+                                                      {"0" + t.code, t.password}};
+    const httplib::Params window{{"order_start", "0"}, {"order_end", "1000"}, {"usrId", id}};
     for (const auto& w : wrong) {
       json reply = s.with_transfer(protocol, w, window);
       EXPECT_EQ(reply.value("result_code", 0), server::result::kWrongTransfer)
           << protocol << " " << w.code << " " << w.password;
       EXPECT_TRUE(failed_with_message(reply)) << reply;
     }
+    // None of that used the code up.
+    EXPECT_EQ(s.with_transfer("download_gamedata", t)["result_code"], 1) << protocol;
   }
-  // None of that used the code up.
-  EXPECT_EQ(s.with_transfer("download_gamedata", t)["result_code"], 1);
 }
 
 // Orders held for a code, fetched in the windows [start, start + 1000) one after

@@ -26,7 +26,16 @@ bool all_digits(std::string_view s) {
 
 Clip::Clip(const ClipTable& table) : table_(&table), spans_(table.children.size()) {}
 
-Clip::~Clip() = default;
+Clip::~Clip() {
+  if (!anchor_) return;
+  anchor_->clip = nullptr;
+  ClipRef::release(anchor_);
+}
+
+ClipAnchor* Clip::anchor() {
+  if (!anchor_) anchor_ = new ClipAnchor{destroyed_ ? nullptr : this, 1};
+  return anchor_;
+}
 
 std::string Clip::path() const {
   if (stage_ && this == stage_->root()) return "root";
@@ -180,7 +189,9 @@ std::vector<Clip*> Clip::reconcile(int frame) {
     if (frame < spec.first || frame > spec.last || live(i)) continue;
     std::shared_ptr<Clip> c = stage_ ? stage_->registry().make(spec.cls) : nullptr;
     if (!c) {
-      trace("cannot make " + spec.name + " of unknown class \"" + spec.cls + "\" in " + path());
+      if (first_report("make\x1f" + class_name() + '\x1f' + spec.name + '\x1f' + spec.cls)) {
+        trace("cannot make " + spec.name + " of unknown class \"" + spec.cls + "\" in " + path());
+      }
       continue;
     }
     c->stage_ = stage_;
@@ -323,6 +334,7 @@ void Clip::set_child_index(Clip* c, size_t index) {
 void Clip::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (anchor_) anchor_->clip = nullptr;
   auto self = weak_from_this().lock();
   if (parent_) parent_->detach(this);
   if (stage_ && self) stage_->bury(self);

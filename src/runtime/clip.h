@@ -147,6 +147,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool has_var(const std::string& name) const;
 
   bool destroyed() const { return destroyed_; }
+  // What references to this clip hold; it reads none from the clip's destruction on.
+  ClipAnchor* anchor();
   // Destroys this clip and its subtree now; detaches it from its parent.
   void destroy();
 
@@ -199,6 +201,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool playing_ = true;
   bool entered_ = false;
   bool destroyed_ = false;
+  ClipAnchor* anchor_ = nullptr;  // made on the first reference
   uint64_t moved_tick_ = 0;
   Placement place_;
   bool takes_touches_ = true;
