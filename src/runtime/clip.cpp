@@ -91,7 +91,9 @@ void Clip::jump(int frame, bool play) {
 void Clip::jump_label(std::string_view label, bool play) {
   if (destroyed_) return;
   if (auto f = resolve(label)) return jump(*f, play);
-  trace("unknown label \"" + std::string(label) + "\" on " + path());
+  if (first_report("label\x1f" + path() + '\x1f' + std::string(label))) {
+    trace("unknown label \"" + std::string(label) + "\" on " + path());
+  }
 }
 
 void Clip::goto_and_stop(int frame) { jump(frame, false); }

@@ -29,7 +29,9 @@ void Stage::set_root(std::shared_ptr<Clip> root) {
 std::shared_ptr<Clip> Stage::make_clip(const std::string& class_name) {
   std::shared_ptr<Clip> c = registry_.make(class_name);
   if (!c) {
-    trace("make_clip: unknown class \"" + class_name + "\"");
+    if (first_report("make_clip\x1f" + class_name)) {
+      trace("make_clip: unknown class \"" + class_name + "\"");
+    }
     return nullptr;
   }
   c->stage_ = this;

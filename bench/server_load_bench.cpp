@@ -1,0 +1,313 @@
+// The game server binary under load, over loopback only: slow and kept-alive
+// clients, one fast client against a bare server of the same library, a
+// 100-page restore and a transfer issued for a million orders. Every loop is
+// bounded in count and time. QUORREL_BENCH_SERVER names another server binary
+// to measure (an older build, for a comparison).
+
+#include <benchmark/benchmark.h>
+#include <microhttpd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/packed_data.h"
+#include "support/raw_http.h"
+#include "support/store_fixtures.h"
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+using std::chrono::milliseconds;
+using testkit::RawConnection;
+using Clock = std::chrono::steady_clock;
+
+const char* server_binary() {
+  const char* other = std::getenv("QUORREL_BENCH_SERVER");
+  return other && *other ? other : QUORREL_SERVER_BINARY;
+}
+
+// The server binary on a free port with a fresh database; SIGTERM at the end.
+class ServerProcess {
+ public:
+  ServerProcess() {
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> args{server_binary(), "--port", "0", "--db", dir_.file("server.db")};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    started_ = Clock::now();
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string line;
+    char c = 0;
+    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    close(out[0]);
+    listening_ = Clock::now() - started_;
+    std::smatch m;
+    if (std::regex_search(line, m, std::regex(":([0-9]+)$"))) port_ = std::stoi(m[1]);
+  }
+  ~ServerProcess() { terminate(); }
+
+  int port() const { return port_; }
+  Clock::duration listening_after() const { return listening_; }
+  // SIGTERM, and how long the process took to exit.
+  Clock::duration terminate() {
+    if (pid_ <= 0) return {};
+    const auto sent = Clock::now();
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return Clock::now() - sent;
+  }
+
+ private:
+  support::TempDir dir_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+  Clock::time_point started_;
+  Clock::duration listening_{};
+};
+
+std::string form(const std::string& fields = {}) {
+  return "api=quorrel&version=1.0.0" + (fields.empty() ? "" : "&" + fields);
+}
+
+json parsed(const std::optional<testkit::RawReply>& reply) {
+  return reply ? json::parse(reply->body, nullptr, false) : json();
+}
+
+std::string sign_up(int port) {
+  RawConnection c(port);
+  return parsed(c.post("/quorrel/tool/signup", form())).value("usrId", "");
+}
+
+// count orders, at most the 100,000 one request may carry each time.
+bool add_orders(int port, const std::string& id, int count) {
+  RawConnection c(port);
+  for (int first = 0; first < count; first += 100000) {
+    std::string fields = "usrId=" + id;
+    for (int i = first; i < std::min(count, first + 100000); ++i) {
+      fields += "&order%5B" + std::to_string(i - first) + "%5D=" + std::to_string(i);
+    }
+    if (parsed(c.post("/quorrel/tool/upload_order", form(fields), milliseconds(120000)))
+            .value("result_code", 0) != 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string transfer_request(const std::string& id) {
+  std::string fields = "usrId=" + id;
+  for (const server::PackedField& f : server::packed_fields()) {
+    fields += "&" + std::string(f.name) + "=" + std::to_string(f.min);
+  }
+  return form(fields);
+}
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, static_cast<size_t>(p * values.size()))];
+}
+
+// 256 connections that send one byte every 2 s and 128 kept-alive clients
+// asking status_check as fast as they are answered, for a few seconds.
+void BM_ServerSlowAndKeptAliveClients(benchmark::State& state) {
+  const auto length = std::chrono::seconds(6);
+  for (auto _ : state) {
+    ServerProcess server;
+    if (server.port() == 0) return state.SkipWithError("no server");
+    const std::string check = form("usrId=" + sign_up(server.port()));
+    const std::string slow_request = RawConnection::post_request("/quorrel/tool/status_check", check);
+    std::atomic<bool> done{false};
+    std::thread slow_driver([&] {
+      std::vector<std::unique_ptr<RawConnection>> slow;
+      for (int i = 0; i < 256; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(server.port(),
+                                                       "127.0.1." + std::to_string(1 + i / 32)));
+      }
+      for (size_t byte = 0; !done && byte < slow_request.size(); ++byte) {
+        for (auto& c : slow) c->send(slow_request.substr(byte, 1));
+        for (int w = 0; w < 20 && !done; ++w) std::this_thread::sleep_for(milliseconds(100));
+      }
+    });
+    std::this_thread::sleep_for(milliseconds(300));
+    std::mutex mutex;
+    std::vector<double> latencies;
+    std::atomic<long> unanswered{0};
+    std::vector<std::thread> clients;
+    const auto until = Clock::now() + length;
+    for (int i = 0; i < 128; ++i) {
+      clients.emplace_back([&, i] {
+        std::vector<double> mine;
+        auto c = std::make_unique<RawConnection>(server.port(), "127.0.2." + std::to_string(1 + i / 32));
+        while (Clock::now() < until) {
+          const auto start = Clock::now();
+          auto reply = c->post("/quorrel/tool/status_check", check, milliseconds(30000));
+          if (!reply) {
+            ++unanswered;
+            c = std::make_unique<RawConnection>(server.port(), "127.0.2." + std::to_string(1 + i / 32));
+            continue;
+          }
+          mine.push_back(ms(Clock::now() - start));
+        }
+        std::lock_guard lock(mutex);
+        latencies.insert(latencies.end(), mine.begin(), mine.end());
+      });
+    }
+    for (auto& t : clients) t.join();
+    const double stop_ms = ms(server.terminate());
+    done = true;
+    slow_driver.join();
+    state.counters["requests"] = static_cast<double>(latencies.size());
+    state.counters["unanswered"] = static_cast<double>(unanswered);
+    state.counters["p50_ms"] = percentile(latencies, 0.5);
+    state.counters["p99_ms"] = percentile(latencies, 0.99);
+    state.counters["max_ms"] = percentile(latencies, 1.0);
+    state.counters["sigterm_exit_ms"] = stop_ms;
+  }
+}
+
+// One kept-alive client asking status_check as fast as it is answered.
+void BM_ServerOneKeptAliveClient(benchmark::State& state) {
+  ServerProcess server;
+  if (server.port() == 0) return state.SkipWithError("no server");
+  const std::string check = form("usrId=" + sign_up(server.port()));
+  RawConnection c(server.port());
+  for (auto _ : state) {
+    if (!c.post("/quorrel/tool/status_check", check, milliseconds(5000))) {
+      return state.SkipWithError("no reply");
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["listening_ms"] = ms(server.listening_after());
+}
+
+// The same client against a bare server of the same library and the same
+// threads, answering a fixed JSON: the most this library gives on one connection.
+void BM_BareServerOneKeptAliveClient(benchmark::State& state) {
+  static const char kReply[] = R"({"result_code":1,"message":""})";
+  auto on_request = [](void*, MHD_Connection* connection, const char*, const char*, const char*,
+                       const char*, size_t* size, void** context) {
+    if (!*context) {
+      *context = connection;
+      return MHD_YES;
+    }
+    if (*size) {
+      *size = 0;
+      return MHD_YES;
+    }
+    MHD_Response* r = MHD_create_response_from_buffer(sizeof kReply - 1, (void*)kReply,
+                                                      MHD_RESPMEM_PERSISTENT);
+    MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_OK, r);
+    MHD_destroy_response(r);
+    return queued;
+  };
+  MHD_Daemon* daemon = MHD_start_daemon(
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr, +on_request, nullptr,
+      MHD_OPTION_THREAD_POOL_SIZE, 4u, MHD_OPTION_END);
+  if (!daemon) return state.SkipWithError("no bare server");
+  int port = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
+  {
+    RawConnection c(port);
+    for (auto _ : state) {
+      if (!c.post("/", form(), milliseconds(5000))) {
+        state.SkipWithError("no reply");
+        break;
+      }
+    }
+  }
+  MHD_stop_daemon(daemon);
+  state.SetItemsProcessed(state.iterations());
+}
+
+// 100 pages of a 100,000-order restore, after the first page checked the password.
+void BM_ServerRestoreHundredPages(benchmark::State& state) {
+  ServerProcess server;
+  if (server.port() == 0) return state.SkipWithError("no server");
+  const std::string id = sign_up(server.port());
+  if (!add_orders(server.port(), id, 100000)) return state.SkipWithError("no orders");
+  RawConnection c(server.port());
+  json issued = parsed(c.post("/quorrel/tool/upload_gamedata", transfer_request(id)));
+  const std::string pair = "relation_code=" + issued.value("relation_code", "") +
+                           "&relation_pass=" + issued.value("relation_pass", "");
+  if (parsed(c.post("/quorrel/tool/get_ordercount", form(pair))).value("order_count", 0) != 100000) {
+    return state.SkipWithError("no transfer");
+  }
+  for (auto _ : state) {
+    for (int start = 0; start < 100000; start += 1000) {
+      auto page = c.post("/quorrel/tool/download_order",
+                         form(pair + "&order_start=" + std::to_string(start) +
+                              "&order_end=" + std::to_string(start + 1000)),
+                         milliseconds(30000));
+      if (parsed(page).value("order_count", 0) != 1000) return state.SkipWithError("short page");
+    }
+  }
+}
+
+// A transfer issued for a player with 1,000,000 orders while another client
+// asks status_check: the longest wait of that client during the issue.
+void BM_ServerIssueForAMillionOrders(benchmark::State& state) {
+  ServerProcess server;
+  if (server.port() == 0) return state.SkipWithError("no server");
+  const std::string id = sign_up(server.port());
+  if (!add_orders(server.port(), id, 1000000)) return state.SkipWithError("no orders");
+  const std::string check = form("usrId=" + id);
+  for (auto _ : state) {
+    std::atomic<bool> issuing{true};
+    double longest = 0;
+    std::thread other([&] {
+      RawConnection c(server.port());
+      const auto until = Clock::now() + std::chrono::seconds(60);
+      while (issuing && Clock::now() < until) {
+        const auto start = Clock::now();
+        if (!c.post("/quorrel/tool/status_check", check, milliseconds(30000))) break;
+        longest = std::max(longest, ms(Clock::now() - start));
+      }
+    });
+    std::this_thread::sleep_for(milliseconds(50));
+    RawConnection issuer(server.port());
+    const auto start = Clock::now();
+    json issued = parsed(issuer.post("/quorrel/tool/upload_gamedata", transfer_request(id),
+                                     milliseconds(60000)));
+    const double issue_ms = ms(Clock::now() - start);
+    issuing = false;
+    other.join();
+    if (issued.value("result_code", 0) != 1) return state.SkipWithError("not issued");
+    state.counters["issue_ms"] = issue_ms;
+    state.counters["others_longest_wait_ms"] = longest;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ServerSlowAndKeptAliveClients)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ServerOneKeptAliveClient)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_BareServerOneKeptAliveClient)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_ServerRestoreHundredPages)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ServerIssueForAMillionOrders)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
