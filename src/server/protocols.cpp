@@ -318,8 +318,9 @@ std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form,
                          : (password_matches(decoy_hash(), password), false);
     if (!matches) {
       if (guard_.wrong(code, client, now())) {
-        log("refusing a transfer code for a while: too many wrong passwords from " +
-            (client.empty() ? std::string("a caller") : std::string(client)));
+        // The code itself is never logged: it is half of what the guesser wants.
+        log("too many wrong transfer passwords: refusing the code or the address " +
+            (client.empty() ? std::string("(none)") : std::string(client)) + " for a while");
       }
       return failure(result::kWrongTransfer, kMessageWrongTransfer);
     }
