@@ -1,7 +1,9 @@
 // The release game binary as a player's machine runs it: one process, its real
-// trace log and SQLite stores. Twenty whole deals in a row, and the start-up to
-// the title against `quorrel --help`. QUORREL_BENCH_GAME names another game
-// binary to measure (an older build, for a comparison).
+// trace log and SQLite stores, our server on loopback. Twenty whole deals in a
+// row, and the start-up to the title against `quorrel --help`. The data folder
+// is on the temporary folder's disk, or in memory (/dev/shm), where a flush
+// costs no wait for the disk: the two apart show what the game itself costs.
+// QUORREL_BENCH_GAME names another game binary to measure (an older build).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "support/game_kit.h"
+#include "server_process.h"
 #include "support/store_fixtures.h"
 
 extern char** environ;
@@ -74,56 +77,83 @@ double ticks_per_deal() {
   return ticks;
 }
 
+// A fresh folder on disk (arg 0) or in memory (arg 1).
+std::unique_ptr<support::TempDir> data_folder(bool in_memory) {
+  if (in_memory) setenv("TMPDIR", "/dev/shm", 1);
+  auto dir = std::make_unique<support::TempDir>();
+  if (in_memory) unsetenv("TMPDIR");
+  return dir;
+}
+
 void BM_TwentyDealsThroughTheBinary(benchmark::State& state) {
   const double deal_ticks = ticks_per_deal();
+  bench::ServerProcess server;
+  const std::string id = server.sign_up();
+  if (id.empty()) return state.SkipWithError("no server");
   for (auto _ : state) {
-    support::TempDir dir;
-    std::string script =
-        "set store.iroiro.s_usrId \"42\"\n"
-        "until root@label == \"title\" within 400\n"
-        "click title_btn\n" + deal_line();
+    auto dir = data_folder(state.range(0) == 1);
+    std::string script = "set store.iroiro.s_usrId \"" + id +
+                         "\"\n"
+                         "until root@label == \"title\" within 400\n"
+                         "click title_btn\n" +
+                         deal_line();
     for (int i = 1; i < kDeals; ++i) {
       script += "until footer.retry@label == \"tenmetsu\" within 4000\n"
-                "click footer.retry.retry_btn\n" + deal_line();
+                "click footer.retry.retry_btn\n" +
+                deal_line();
     }
-    script += "print root.game_owari\n";
-    std::ofstream(dir.file("script.txt")) << script;
+    std::ofstream(dir->file("script.txt")) << script;
     const auto start = Clock::now();
-    int code = run({"--headless", "--script", dir.file("script.txt"), "--data-dir",
-                    dir.file("data"), "--seed", "11"},
-                   dir.file("out"));
+    int code = run({"--headless", "--script", dir->file("script.txt"), "--data-dir",
+                    dir->file("data"), "--seed", "11", "--server",
+                    "http://127.0.0.1:" + std::to_string(server.port())},
+                   dir->file("out"));
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (code != 0) return state.SkipWithError("the deals did not all finish");
     std::error_code ec;
     state.counters["trace_kb"] =
-        static_cast<double>(std::filesystem::file_size(dir.file("data/trace.log"), ec)) / 1024;
+        static_cast<double>(std::filesystem::file_size(dir->file("data/trace.log"), ec)) / 1024;
     // Game time counts the deals' own ticks only, not the title or the retries.
     state.counters["x_realtime"] = kDeals * deal_ticks / kGameFps / seconds;
     state.SetIterationTime(seconds);
   }
 }
 
+// A launch on a save that is there already, as every launch but the first;
+// the first launch, which makes the stores, is reported apart.
 void BM_StartUpToTheTitle(benchmark::State& state) {
+  auto dir = data_folder(false);
+  std::ofstream(dir->file("script.txt")) << "until root@label == \"title\" within 400\n";
+  const std::vector<std::string> to_title{"--headless", "--script", dir->file("script.txt"),
+                                          "--data-dir", dir->file("data"), "--seed", "11"};
+  auto start = Clock::now();
+  if (run(to_title, dir->file("out")) != 0) return state.SkipWithError("no title");
+  const double first = std::chrono::duration<double>(Clock::now() - start).count();
+  double title = 0, help = 0;
   for (auto _ : state) {
-    support::TempDir dir;
-    std::ofstream(dir.file("script.txt")) << "until root@label == \"title\" within 400\n";
-    auto start = Clock::now();
-    int code = run({"--headless", "--script", dir.file("script.txt"), "--data-dir",
-                    dir.file("data"), "--seed", "11"},
-                   dir.file("out"));
-    const double title = std::chrono::duration<double>(Clock::now() - start).count();
     start = Clock::now();
-    run({"--help"}, dir.file("help"));
-    const double help = std::chrono::duration<double>(Clock::now() - start).count();
-    if (code != 0) return state.SkipWithError("no title");
-    state.counters["title_ms"] = title * 1000;
-    state.counters["help_ms"] = help * 1000;
-    state.counters["title_over_help"] = title / help;
-    state.SetIterationTime(title);
+    run(to_title, dir->file("out"));
+    const double one = std::chrono::duration<double>(Clock::now() - start).count();
+    title += one;
+    start = Clock::now();
+    run({"--help"}, dir->file("help"));
+    help += std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(one);
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["first_launch_ms"] = first * 1000;
+  state.counters["title_ms"] = title / n * 1000;
+  state.counters["help_ms"] = help / n * 1000;
+  state.counters["title_over_help"] = title / help;
 }
 
 }  // namespace
 
-BENCHMARK(BM_TwentyDealsThroughTheBinary)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpToTheTitle)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwentyDealsThroughTheBinary)
+    ->ArgName("in_memory")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToTheTitle)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);

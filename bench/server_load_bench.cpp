@@ -6,10 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <microhttpd.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,70 +21,16 @@
 
 #include "server/packed_data.h"
 #include "support/raw_http.h"
-#include "support/store_fixtures.h"
-
-extern char** environ;
+#include "server_process.h"
 
 namespace {
+
+using bench::ServerProcess;
 
 using nlohmann::json;
 using std::chrono::milliseconds;
 using testkit::RawConnection;
 using Clock = std::chrono::steady_clock;
-
-const char* server_binary() {
-  const char* other = std::getenv("QUORREL_BENCH_SERVER");
-  return other && *other ? other : QUORREL_SERVER_BINARY;
-}
-
-// The server binary on a free port with a fresh database; SIGTERM at the end.
-class ServerProcess {
- public:
-  ServerProcess() {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args{server_binary(), "--port", "0", "--db", dir_.file("server.db")};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    started_ = Clock::now();
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string line;
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    listening_ = Clock::now() - started_;
-    std::smatch m;
-    if (std::regex_search(line, m, std::regex(":([0-9]+)$"))) port_ = std::stoi(m[1]);
-  }
-  ~ServerProcess() { terminate(); }
-
-  int port() const { return port_; }
-  Clock::duration listening_after() const { return listening_; }
-  // SIGTERM, and how long the process took to exit.
-  Clock::duration terminate() {
-    if (pid_ <= 0) return {};
-    const auto sent = Clock::now();
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
-    return Clock::now() - sent;
-  }
-
- private:
-  support::TempDir dir_;
-  pid_t pid_ = 0;
-  int port_ = 0;
-  Clock::time_point started_;
-  Clock::duration listening_{};
-};
 
 std::string form(const std::string& fields = {}) {
   return "api=quorrel&version=1.0.0" + (fields.empty() ? "" : "&" + fields);
@@ -96,11 +38,6 @@ std::string form(const std::string& fields = {}) {
 
 json parsed(const std::optional<testkit::RawReply>& reply) {
   return reply ? json::parse(reply->body, nullptr, false) : json();
-}
-
-std::string sign_up(int port) {
-  RawConnection c(port);
-  return parsed(c.post("/quorrel/tool/signup", form())).value("usrId", "");
 }
 
 // count orders, at most the 100,000 one request may carry each time.
@@ -142,7 +79,7 @@ void BM_ServerSlowAndKeptAliveClients(benchmark::State& state) {
   for (auto _ : state) {
     ServerProcess server;
     if (server.port() == 0) return state.SkipWithError("no server");
-    const std::string check = form("usrId=" + sign_up(server.port()));
+    const std::string check = form("usrId=" + server.sign_up());
     const std::string slow_request = RawConnection::post_request("/quorrel/tool/status_check", check);
     std::atomic<bool> done{false};
     std::thread slow_driver([&] {
@@ -197,7 +134,7 @@ void BM_ServerSlowAndKeptAliveClients(benchmark::State& state) {
 void BM_ServerOneKeptAliveClient(benchmark::State& state) {
   ServerProcess server;
   if (server.port() == 0) return state.SkipWithError("no server");
-  const std::string check = form("usrId=" + sign_up(server.port()));
+  const std::string check = form("usrId=" + server.sign_up());
   RawConnection c(server.port());
   for (auto _ : state) {
     if (!c.post("/quorrel/tool/status_check", check, milliseconds(5000))) {
@@ -250,7 +187,7 @@ void BM_BareServerOneKeptAliveClient(benchmark::State& state) {
 void BM_ServerRestoreHundredPages(benchmark::State& state) {
   ServerProcess server;
   if (server.port() == 0) return state.SkipWithError("no server");
-  const std::string id = sign_up(server.port());
+  const std::string id = server.sign_up();
   if (!add_orders(server.port(), id, 100000)) return state.SkipWithError("no orders");
   RawConnection c(server.port());
   json issued = parsed(c.post("/quorrel/tool/upload_gamedata", transfer_request(id)));
@@ -275,7 +212,7 @@ void BM_ServerRestoreHundredPages(benchmark::State& state) {
 void BM_ServerIssueForAMillionOrders(benchmark::State& state) {
   ServerProcess server;
   if (server.port() == 0) return state.SkipWithError("no server");
-  const std::string id = sign_up(server.port());
+  const std::string id = server.sign_up();
   if (!add_orders(server.port(), id, 1000000)) return state.SkipWithError("no orders");
   const std::string check = form("usrId=" + id);
   for (auto _ : state) {

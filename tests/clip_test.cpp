@@ -369,6 +369,44 @@ TEST(Random, SeededDrawsRepeatAndStayInRange) {
 
 }  // namespace
 
+// The clock moves every playing clip in the tree, however deep under stopped or
+// one-frame clips, and none that was stopped, moved out of the tree or whose
+// holder left it.
+TEST(Clock, PlayingClipsAdvanceWhereverTheyHangAndOnlyWhileInTheTree) {
+  ClipKit kit;
+  kit.define("Box", 1);
+  kit.define("Still", 4).scripts = {{1, [](Clip& c) { c.stop(); }}};
+  kit.define("Spin", 50);
+  Clip* root = kit.root("Box");
+  auto still = kit.make("Still"), box = kit.make("Box"), spin = kit.make("Spin");
+  root->add_child(still);
+  still->add_child(box);
+  box->add_child(spin);
+  kit.ticks(3);
+  EXPECT_EQ(spin->current_frame(), 4);
+  EXPECT_EQ(still->current_frame(), 1);
+  spin->stop();
+  kit.ticks(2);
+  EXPECT_EQ(spin->current_frame(), 4);
+  spin->play();
+  kit.ticks(1);
+  EXPECT_EQ(spin->current_frame(), 5);
+
+  auto other = kit.make("Box");
+  other->add_child(spin);  // out of the tree with its new holder
+  kit.ticks(2);
+  EXPECT_EQ(spin->current_frame(), 5);
+  root->add_child(other);
+  kit.ticks(2);
+  EXPECT_EQ(spin->current_frame(), 7);
+  root->remove_child(other.get());
+  kit.ticks(2);
+  EXPECT_EQ(spin->current_frame(), 7);
+  still->goto_and_play(2);
+  kit.ticks(2);
+  EXPECT_GE(still->current_frame(), 3);
+}
+
 namespace {
 
 size_t count_with(const std::vector<std::string>& lines, std::string_view needle) {
