@@ -82,11 +82,14 @@ void BM_ServerSlowAndKeptAliveClients(benchmark::State& state) {
     const std::string check = form("usrId=" + server.sign_up());
     const std::string slow_request = RawConnection::post_request("/quorrel/tool/status_check", check);
     std::atomic<bool> done{false};
+    std::atomic<int> slow_opened{0};
     std::thread slow_driver([&] {
       std::vector<std::unique_ptr<RawConnection>> slow;
-      for (int i = 0; i < 256; ++i) {
+      const auto opening_until = Clock::now() + std::chrono::seconds(5);
+      for (int i = 0; i < 256 && Clock::now() < opening_until; ++i) {
         slow.push_back(std::make_unique<RawConnection>(server.port(),
                                                        "127.0.1." + std::to_string(1 + i / 32)));
+        if (slow.back()->ok()) ++slow_opened;
       }
       for (size_t byte = 0; !done && byte < slow_request.size(); ++byte) {
         for (auto& c : slow) c->send(slow_request.substr(byte, 1));
@@ -105,7 +108,8 @@ void BM_ServerSlowAndKeptAliveClients(benchmark::State& state) {
         auto c = std::make_unique<RawConnection>(server.port(), "127.0.2." + std::to_string(1 + i / 32));
         while (Clock::now() < until) {
           const auto start = Clock::now();
-          auto reply = c->post("/quorrel/tool/status_check", check, milliseconds(30000));
+          auto reply = c->ok() ? c->post("/quorrel/tool/status_check", check, milliseconds(30000))
+                               : std::nullopt;
           if (!reply) {
             ++unanswered;
             c = std::make_unique<RawConnection>(server.port(), "127.0.2." + std::to_string(1 + i / 32));
@@ -121,6 +125,7 @@ void BM_ServerSlowAndKeptAliveClients(benchmark::State& state) {
     const double stop_ms = ms(server.terminate());
     done = true;
     slow_driver.join();
+    state.counters["slow_connections"] = static_cast<double>(slow_opened);
     state.counters["requests"] = static_cast<double>(latencies.size());
     state.counters["unanswered"] = static_cast<double>(unanswered);
     state.counters["p50_ms"] = percentile(latencies, 0.5);

@@ -66,13 +66,21 @@ class ServerProcess {
     return nlohmann::json::parse(reply->body, nullptr, false).value("usrId", "");
   }
   Clock::duration listening_after() const { return listening_; }
-  // SIGTERM, and how long the process took to exit.
+  // SIGTERM, and how long the process took to exit; a process that has not
+  // exited after 10 s is killed, so a run stays bounded in time.
   Clock::duration terminate() {
     if (pid_ <= 0) return {};
     const auto sent = Clock::now();
     kill(pid_, SIGTERM);
     int status = 0;
-    waitpid(pid_, &status, 0);
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (Clock::now() - sent > std::chrono::seconds(10)) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        break;
+      }
+      usleep(2000);
+    }
     pid_ = 0;
     return Clock::now() - sent;
   }
