@@ -37,13 +37,15 @@ std::string form(const std::string& fields = {}) {
 }
 
 json parsed(const std::optional<testkit::RawReply>& reply) {
-  return reply ? json::parse(reply->body, nullptr, false) : json();
+  // Anything but a JSON object reads as an empty one, so a missing field fails plainly.
+  json body = reply ? json::parse(reply->body, nullptr, false) : json();
+  return body.is_object() ? body : json::object();
 }
 
 // count orders, at most the 100,000 one request may carry each time.
 bool add_orders(int port, const std::string& id, int count) {
-  RawConnection c(port);
   for (int first = 0; first < count; first += 100000) {
+    RawConnection c(port);
     std::string fields = "usrId=" + id;
     for (int i = first; i < std::min(count, first + 100000); ++i) {
       fields += "&order%5B" + std::to_string(i - first) + "%5D=" + std::to_string(i);
@@ -63,6 +65,22 @@ std::string transfer_request(const std::string& id) {
   }
   return form(fields);
 }
+
+// A kept-alive client that, finding its connection closed, opens another and
+// asks again, as HTTP clients do.
+struct KeptClient {
+  explicit KeptClient(int port) : port(port), c(std::make_unique<RawConnection>(port)) {}
+  std::optional<testkit::RawReply> post(const std::string& path, const std::string& body,
+                                        milliseconds within = milliseconds(30000)) {
+    if (auto reply = c->post(path, body, within)) return reply;
+    c = std::make_unique<RawConnection>(port);
+    ++reconnects;
+    return c->post(path, body, within);
+  }
+  int port;
+  std::unique_ptr<RawConnection> c;
+  long reconnects = 0;
+};
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -140,13 +158,14 @@ void BM_ServerOneKeptAliveClient(benchmark::State& state) {
   ServerProcess server;
   if (server.port() == 0) return state.SkipWithError("no server");
   const std::string check = form("usrId=" + server.sign_up());
-  RawConnection c(server.port());
+  KeptClient c(server.port());
   for (auto _ : state) {
     if (!c.post("/quorrel/tool/status_check", check, milliseconds(5000))) {
       return state.SkipWithError("no reply");
     }
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["reconnects"] = static_cast<double>(c.reconnects);
   state.counters["listening_ms"] = ms(server.listening_after());
 }
 
@@ -194,7 +213,7 @@ void BM_ServerRestoreHundredPages(benchmark::State& state) {
   if (server.port() == 0) return state.SkipWithError("no server");
   const std::string id = server.sign_up();
   if (!add_orders(server.port(), id, 100000)) return state.SkipWithError("no orders");
-  RawConnection c(server.port());
+  KeptClient c(server.port());
   json issued = parsed(c.post("/quorrel/tool/upload_gamedata", transfer_request(id)));
   const std::string pair = "relation_code=" + issued.value("relation_code", "") +
                            "&relation_pass=" + issued.value("relation_pass", "");
@@ -224,7 +243,7 @@ void BM_ServerIssueForAMillionOrders(benchmark::State& state) {
     std::atomic<bool> issuing{true};
     double longest = 0;
     std::thread other([&] {
-      RawConnection c(server.port());
+      KeptClient c(server.port());
       const auto until = Clock::now() + std::chrono::seconds(60);
       while (issuing && Clock::now() < until) {
         const auto start = Clock::now();

@@ -24,7 +24,9 @@ using Clock = std::chrono::steady_clock;
 const std::string kStatus = "/quorrel/tool/status_check";
 
 json parsed(const std::optional<testkit::RawReply>& reply) {
-  return reply ? json::parse(reply->body, nullptr, false) : json();
+  // Anything but a JSON object reads as an empty one, so a missing field fails plainly.
+  json body = reply ? json::parse(reply->body, nullptr, false) : json();
+  return body.is_object() ? body : json::object();
 }
 
 bool failed_with_message(const json& reply) {
