@@ -61,7 +61,7 @@ int run(const std::vector<std::string>& args, const std::string& out_path) {
 
 std::string deal_line() {
   std::string line = "deal";
-  for (int n : kOrder) line += " " + std::to_string(n);
+  for (int n : kOrder) line.append(" ").append(std::to_string(n));
   return line + "\n";
 }
 

@@ -61,7 +61,7 @@ bool add_orders(int port, const std::string& id, int count) {
 std::string transfer_request(const std::string& id) {
   std::string fields = "usrId=" + id;
   for (const server::PackedField& f : server::packed_fields()) {
-    fields += "&" + std::string(f.name) + "=" + std::to_string(f.min);
+    fields.append("&").append(f.name).append("=").append(std::to_string(f.min));
   }
   return form(fields);
 }

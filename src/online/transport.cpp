@@ -29,8 +29,10 @@ std::string form_for_trace(const rt::Http::Form& form) {
     if (!out.empty()) out += '&';
     out += name + '=' + (secret_field(name) ? std::string("***") : value);
   }
-  if (orders > 0) out += (out.empty() ? "" : "&") + std::string("order[]: ") +
-                         std::to_string(orders) + (orders == 1 ? " order" : " orders");
+  if (orders > 0) {
+    if (!out.empty()) out += '&';
+    out.append("order[]: ").append(std::to_string(orders)).append(orders == 1 ? " order" : " orders");
+  }
   return out;
 }
 

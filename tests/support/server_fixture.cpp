@@ -52,7 +52,7 @@ void ServerFixture::add_orders(const std::string& usr_id, int count) {
 ServerFixture::Transfer ServerFixture::issue_transfer(const std::string& usr_id) {
   std::string fields = "usrId=" + usr_id;
   for (const server::PackedField& f : server::packed_fields()) {
-    fields += "&" + std::string(f.name) + "=" + std::to_string(f.min);
+    fields.append("&").append(f.name).append("=").append(std::to_string(f.min));
   }
   json reply = call("upload_gamedata", fields);
   if (reply.value("result_code", 0) != 1) throw std::runtime_error("upload_gamedata: " + reply.dump());
