@@ -101,7 +101,7 @@ struct HttpServer::Impl {
 
   MHD_Result on_request(MHD_Connection* connection, std::string_view url, std::string_view method,
                         const char* data, size_t* size, void** context);
-    // Sets the request's reply and gives true, or hands it to the slow pool, which
+  // Sets the request's reply and gives true, or hands it to the slow pool, which
   // sets it later and wakes the connection.
   bool reply_to(MHD_Connection* connection, std::string_view url, std::string_view method,
                 Request& request);
