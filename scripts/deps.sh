@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Sourced by scripts/play, scripts/test and scripts/bench.
+# Sourced by scripts/play, scripts/test and scripts/bench, each adding what only
+# it uses.
 set -euo pipefail
 
 QUORREL_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev
   nlohmann-json3-dev libsqlite3-dev libturbojpeg0-dev libcli11-dev
-  fonts-ipafont-gothic libcpp-httplib-dev libsodium-dev libmicrohttpd-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-ipafont-gothic libsodium-dev libmicrohttpd-dev
 )
+# The tests, with the real window's on a virtual X display.
+QUORREL_TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool)
+# The release tree builds the benchmarks.
+QUORREL_RELEASE_PACKAGES=(libbenchmark-dev)
 
 quorrel_install_missing() {
   local missing=()

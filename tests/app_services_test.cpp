@@ -2,7 +2,7 @@
 // Android properties file kept in the data folder, and web pages handed to
 // the opener as one argument (or only logged when headless).
 
-#include "runtime/app_services.h"
+#include "app/desktop_app_services.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "online/inquiry.h"
 #include "runtime/app_info.h"
 #include "support/fake_app_services.h"
 #include "support/store_fixtures.h"
@@ -20,8 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using rt::DesktopAppServices;
-using rt::DeviceProfile;
+using app::DesktopAppServices;
+using app::DeviceProfile;
 
 std::string bytes_of(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -50,7 +51,7 @@ std::string property(const std::string& text, const std::string& key) {
 // A machine of the test's making: its os-release and DMI files in a folder.
 struct FakeMachine {
   support::TempDir dir;
-  rt::MachineFiles files() const { return {dir.file("os-release"), dir.file("dmi")}; }
+  app::MachineFiles files() const { return {dir.file("os-release"), dir.file("dmi")}; }
   void os_release(const std::string& text) { write(dir.file("os-release"), text); }
   void dmi(const std::string& field, const std::string& value) {
     write(dir.file("dmi/" + field), value + "\n");
@@ -99,16 +100,40 @@ TEST(WebAddress, OnlyHttpAndHttpsGoToTheBrowser) {
   for (const auto& [url, ok] : cases) EXPECT_EQ(rt::is_web_address(url), ok) << url;
 }
 
+// Besides web addresses, only an existing .html page goes to the browser as a file.
+TEST(WebAddress, ALocalPageIsAnExistingHtmlFileAndNothingElse) {
+  const std::string dir = testing::TempDir() + "local_page_test";
+  std::filesystem::create_directories(dir + "/a b");
+  std::ofstream(dir + "/a b/page.html") << "<html></html>";
+  std::ofstream(dir + "/notes.txt") << "x";
+  const std::string page = "file://" + dir + "/a%20b/page.html";
+  const std::pair<std::string, bool> cases[] = {
+      {page, true},
+      {"file://" + dir + "/a b/page.html", true},
+      {"file://" + dir + "/a%20b/other.html", false},   // not there
+      {"file://" + dir + "/notes.txt", false},          // not a page
+      {"file://" + dir + "/a%20b/../a%20b/page.html", false},
+      {"file://" + dir + "/a%2520b/page.html", false},  // decoded once only
+      {page + "?q=1", false},
+      {"file:///etc/passwd", false},
+      {"file://relative/page.html", false},
+      {"file://" + dir + "/a%0Ab/page.html", false},
+      {"https://example.test/page.html", false},
+  };
+  for (const auto& [url, ok] : cases) EXPECT_EQ(rt::is_local_page(url), ok) << url;
+  std::filesystem::remove_all(dir);
+}
+
 TEST(DeviceProfileName, KnowsBothProfiles) {
-  EXPECT_EQ(rt::device_profile_from_name("android"), DeviceProfile::kAndroid);
-  EXPECT_EQ(rt::device_profile_from_name("desktop"), DeviceProfile::kDesktop);
-  EXPECT_EQ(rt::device_profile_from_name("Android"), std::nullopt);
-  EXPECT_EQ(rt::device_profile_from_name(""), std::nullopt);
+  EXPECT_EQ(app::device_profile_from_name("android"), DeviceProfile::kAndroid);
+  EXPECT_EQ(app::device_profile_from_name("desktop"), DeviceProfile::kDesktop);
+  EXPECT_EQ(app::device_profile_from_name("Android"), std::nullopt);
+  EXPECT_EQ(app::device_profile_from_name(""), std::nullopt);
 }
 
 TEST(MachineFacts, ReadFromOsReleaseAndDmi) {
   Laptop m;
-  rt::MachineFacts f = rt::read_machine_facts(m.files());
+  app::MachineFacts f = app::read_machine_facts(m.files());
   EXPECT_EQ(f.os_name, "Debian GNU/Linux 12 (bookworm)");
   EXPECT_EQ(f.os_release, "12");
   EXPECT_EQ(f.maker, "LENOVO");
@@ -123,13 +148,13 @@ TEST(MachineFacts, FallBackWhenFieldsAreMissingOrFillers) {
   names_only.dmi("board_vendor", "ASUSTeK COMPUTER INC.");
   names_only.dmi("product_name", "System Product Name");
   names_only.dmi("board_name", "PRIME B450M-A");
-  rt::MachineFacts f = rt::read_machine_facts(names_only.files());
+  app::MachineFacts f = app::read_machine_facts(names_only.files());
   EXPECT_EQ(f.os_name, "Arch Linux rolling");
   EXPECT_EQ(f.maker, "ASUSTeK COMPUTER INC.");
   EXPECT_EQ(f.model, "PRIME B450M-A");
 
   FakeMachine bare;  // no os-release, no DMI at all
-  rt::MachineFacts b = rt::read_machine_facts(bare.files());
+  app::MachineFacts b = app::read_machine_facts(bare.files());
   EXPECT_EQ(b.os_name, b.kernel);
   EXPECT_FALSE(b.os_release.empty());
   EXPECT_EQ(b.maker, "Unknown");
@@ -150,7 +175,7 @@ TEST(AndroidProfile, BuildPropCarriesTheMachinesReleaseAndModel) {
   DesktopAppServices app(settings_for(m, DeviceProfile::kAndroid, data.path()));
   EXPECT_FALSE(fs::exists(app.build_prop_path())) << "written on first use only";
 
-  std::string text = app.read_system_text(rt::kAndroidPropertiesPath);
+  std::string text = app.read_system_text(game::kAndroidPropertiesPath);
   EXPECT_EQ(property(text, "ro.build.version.release"), "12");
   // The game looks the model up by the prefix "ro.product.mode".
   EXPECT_EQ(property(text, "ro.product.mode"), "ThinkPad X1 Carbon");
@@ -163,7 +188,7 @@ TEST(AndroidProfile, BuildPropIsKeptAsEdited) {
   support::TempDir data;
   write(data.file("build.prop"), "ro.product.model=Pixel 7\nro.build.version.release=14\n");
   DesktopAppServices app(settings_for(m, DeviceProfile::kAndroid, data.path()));
-  std::string text = app.read_system_text(rt::kAndroidPropertiesPath);
+  std::string text = app.read_system_text(game::kAndroidPropertiesPath);
   EXPECT_EQ(property(text, "ro.product.mode"), "Pixel 7");
   EXPECT_EQ(property(text, "ro.build.version.release"), "14");
 }
@@ -173,7 +198,7 @@ TEST(AndroidProfile, OnThisMachineTheRealFactsGoIn) {
   DesktopAppServices::Settings s;
   s.data_dir = data.path();
   DesktopAppServices app(s);
-  rt::MachineFacts facts = rt::read_machine_facts();
+  app::MachineFacts facts = app::read_machine_facts();
   std::string text = app.read_system_text("/system/build.prop");
   EXPECT_EQ(property(text, "ro.build.version.release"), facts.os_release);
   EXPECT_EQ(property(text, "ro.product.model"), facts.model);
@@ -184,7 +209,7 @@ TEST(AndroidProfile, WithoutADataFolderThePropertiesStillRead) {
   Laptop m;
   support::TraceLines trace;
   DesktopAppServices app(settings_for(m, DeviceProfile::kAndroid, ""));
-  EXPECT_EQ(property(app.read_system_text(rt::kAndroidPropertiesPath), "ro.product.model"),
+  EXPECT_EQ(property(app.read_system_text(game::kAndroidPropertiesPath), "ro.product.model"),
             "ThinkPad X1 Carbon");
   EXPECT_EQ(trace.count_containing("memory only"), 1) << trace.all();
 }
@@ -196,8 +221,8 @@ TEST(DesktopProfile, ReportsTheMachineItself) {
   EXPECT_EQ(app.os_name(), "Debian GNU/Linux 12 (bookworm)");
   EXPECT_EQ(app.manufacturer(), "LENOVO");
   // No Android device here: its properties file is the real path, if any.
-  if (!fs::exists(rt::kAndroidPropertiesPath)) {
-    EXPECT_EQ(app.read_system_text(rt::kAndroidPropertiesPath), "");
+  if (!fs::exists(game::kAndroidPropertiesPath)) {
+    EXPECT_EQ(app.read_system_text(game::kAndroidPropertiesPath), "");
   }
   EXPECT_FALSE(fs::exists(data.file("build.prop")));
 }

@@ -129,7 +129,7 @@ struct Bench {
   }
 
   size_t hand_ons() { return count("junban:play"); }
-  bool until(const std::function<bool()>& cond, int within = 3000) {
+  [[nodiscard]] bool until(const std::function<bool()>& cond, int within = 3000) {
     return kit.until(cond, within);
   }
   // Plays a clip on and waits until it has handed the turn on once more.
@@ -220,11 +220,11 @@ TEST(Bone, TheSkeletonDrawsBehindInFrontAndBehindTheFallingWater) {
   rt::Clip* skeleton = b.bone()->child("p").get();
   b.holder->goto_and_play("taki");
   std::vector<std::string> seen;
-  b.until([&] {
+  EXPECT_TRUE(b.until([&] {
     if (seen.empty() || seen.back() != skeleton->current_label())
       seen.push_back(skeleton->current_label());
     return b.var("ikikaeri") == Value(1);
-  });
+  }));
   EXPECT_EQ(seen, (std::vector<std::string>{"stay", "ushiro", "mae", "ushiro"}));
 }
 

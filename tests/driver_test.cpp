@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/script.h"
@@ -53,8 +54,23 @@ class TempDir {
   std::string path_;
 };
 
-// Runs the binary with args; standard input from stdin_text, the outputs to files.
-Run run_quorrel(const std::vector<std::string>& args, const std::string& stdin_text = "") {
+// The environment less the variables named.
+std::vector<char*> environment_without(const std::vector<std::string>& names) {
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) {
+    bool dropped = false;
+    for (const std::string& name : names)
+      dropped = dropped || std::string_view(*e).starts_with(name + "=");
+    if (!dropped) env.push_back(*e);
+  }
+  env.push_back(nullptr);
+  return env;
+}
+
+// Runs the binary with args; standard input from stdin_text, the outputs to files;
+// without the variables of `drop_env`.
+Run run_quorrel(const std::vector<std::string>& args, const std::string& stdin_text = "",
+                const std::vector<std::string>& drop_env = {}) {
   TempDir dir;
   std::string in = dir.file("stdin", stdin_text), out = dir.path("stdout"),
               err = dir.path("stderr");
@@ -71,7 +87,8 @@ Run run_quorrel(const std::vector<std::string>& args, const std::string& stdin_t
   Run r;
   pid_t pid = 0;
   int status = 0;
-  if (posix_spawn(&pid, QUORREL_BINARY, &fa, nullptr, argv.data(), environ) == 0 &&
+  std::vector<char*> env = environment_without(drop_env);
+  if (posix_spawn(&pid, QUORREL_BINARY, &fa, nullptr, argv.data(), env.data()) == 0 &&
       waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
     r.code = WEXITSTATUS(status);
   }
@@ -141,7 +158,7 @@ TEST(Driver, DialogBackdropShieldsTheButtonUnderIt) {
   EXPECT_CLEAN_RUN(r, "root.under_clicks=1\nroot.under_clicks=2\n");
 }
 
-TEST(Driver, TypeGoesThroughTheFieldsFilter) {
+TEST(Driver, TypeTapsTheFieldAndGoesThroughItsFilter) {
   auto r = run_script("type name_field Ab c-1!\ntype name_field z\nprint name_field.text\n");
   EXPECT_CLEAN_RUN(r, "name_field.text=\"Abc1z\"\n");
 }
@@ -216,6 +233,9 @@ TEST(Driver, FailuresReportTheLineAndExitCode) {
       {"until ghost.x == 1 within 3\n", 3,
        "error: line 1: until ghost.x == 1 did not hold within 3 frames (no clip at ghost)"},
       {"type start_btn abc\n", 3, "error: line 1: start_btn is not an input field"},
+      // The dialog's backdrop takes the tap meant for the field under it.
+      {"click help_btn\ntype name_field abc\n", 3,
+       "error: line 2: name_field did not take the focus"},
       {"shot out.jpg\n", 3, "error: line 1: shot is not available"},
       {"deal 1 2\n", 3, "error: line 1: deal is not available"},
   };
@@ -229,10 +249,29 @@ TEST(Driver, FailuresReportTheLineAndExitCode) {
   }
 }
 
-TEST(Driver, MissingScriptFileIsLineZero) {
-  auto r = run_quorrel({"--headless", "--script", "/nonexistent/none.script"});
+TEST(Driver, ScriptThatCannotBeReadIsLineZero) {
+  TempDir dir;
+  const std::string folder = dir.path("");
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nonexistent/none.script", "error: line 0: cannot read /nonexistent/none.script\n"},
+      {folder, "error: line 0: cannot read " + folder + ": it is a folder\n"},
+  };
+  for (const auto& [script, err] : cases) {
+    auto r = run_quorrel({"--headless", "--demo", "--script", script});
+    EXPECT_EQ(r.code, 2) << script;
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// Without a display the window game does not run on unseen: it says so and exits 2.
+TEST(Driver, WindowWithoutADisplaySaysSoAndExitsTwo) {
+  TempDir dir;
+  auto r = run_quorrel({"--demo", "--data-dir", dir.path("data")}, "",
+                       {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.err, "error: line 0: cannot read /nonexistent/none.script\n");
+  EXPECT_NE(r.err.find("quorrel: no display to open a window on"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
 }
 
 TEST(Driver, BadOptionsExitTwo) {

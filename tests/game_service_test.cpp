@@ -15,6 +15,8 @@
 #include "online/signup.h"
 #include "online/transport.h"
 #include "runtime/desktop_extensions.h"
+#include "runtime/render.h"
+#include "support/text_log.h"
 #include "support/fake_app_services.h"
 
 namespace {
@@ -362,6 +364,52 @@ TEST(GameServiceOnTheDesktop, SignInSendShowAndCloseTheBoard) {
   board = d.root().child(game::kServiceBoardName).as<game::ServiceBoard>();
   ASSERT_TRUE(board);
   EXPECT_EQ(board->best_score(), 250);
+}
+
+std::vector<std::string> texts_of_board(DeviceKit& d) {
+  rt::Surface s(480, 800);
+  testkit::TextLog log(s);
+  if (rt::Clip* board = d.root().child(game::kServiceBoardName).get()) rt::render_tree(log, *board);
+  return log.texts;
+}
+
+bool shows(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The board names every achievement, marked held or locked, and gives the best
+// score its rank.
+TEST(GameServiceOnTheDesktop, TheBoardsShowNamesAndTheRankedScore) {
+  DeviceKit d(testkit::device_options("en"));
+  d.kit.extensions->install(kServiceId, rt::desktop_game_service(d.kit.stores));
+  d.kit.platform->game_service_records = "gameservice";
+  d.start();
+  ASSERT_TRUE(d.kit.click("GooglePlay_btn.g_btn"));
+  d.kit.ticks(1);
+  d.game_service().GameService_ShowLeaderboard();
+  std::vector<std::string> texts = texts_of_board(d);
+  EXPECT_TRUE(shows(texts, "-")) << "no score, no rank";
+  EXPECT_FALSE(shows(texts, "#1"));
+
+  d.game_service().GameService_UnlockAchievement("achievement_get_the_key");
+  d.root().score_common_F(4321);
+  d.kit.ticks(3);
+  d.game_service().GameService_ShowAchievement();
+  texts = texts_of_board(d);
+  EXPECT_TRUE(shows(texts, "✓ get the key"));
+  EXPECT_TRUE(shows(texts, "・ quorrel box lvl 0"));
+  EXPECT_TRUE(shows(texts, "・ quorrel box full complete"));
+  EXPECT_TRUE(shows(texts, "1 / " + std::to_string(game::kAchievementCount)));
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                          [](const std::string& t) {
+                            return t.starts_with("✓ ") || t.starts_with("・ ");
+                          }),
+            game::kAchievementCount);
+
+  d.game_service().GameService_ShowLeaderboard();
+  texts = texts_of_board(d);
+  EXPECT_TRUE(shows(texts, "#1"));
+  EXPECT_TRUE(shows(texts, "4321"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "runtime/random.h"
 #include "runtime/trace.h"
 #include "support/clip_kit.h"
+#include "support/drawn_pixels.h"
 #include "support/game_kit.h"
 #include "world/ground_names.h"
 #include "world/world.h"
@@ -82,10 +83,10 @@ class Ground : public ::testing::Test {
   void set(const std::string& var, const Value& v) { kit.root().set(var, v); }
   Value var(const std::string& name) { return kit.root().get(name); }
   void ticks(int n) { kit.ticks(n); }
-  bool until(const std::function<bool()>& cond, int within = 2000) {
+  [[nodiscard]] bool until(const std::function<bool()>& cond, int within = 2000) {
     return kit.until(cond, within);
   }
-  bool until_stopped(rt::Clip* c, int within = 2000) {
+  [[nodiscard]] bool until_stopped(rt::Clip* c, int within = 2000) {
     return until([c] { return !c->is_playing(); }, within);
   }
   // Steps the world's end has closed in this deal.
@@ -286,7 +287,7 @@ TEST_F(Ground, TheGroundLaysTheBridgeThatTheBridgeSeedHasMadeReady) {
   }
 }
 
-TEST_F(Ground, ALaidBridgeSendsTheFlowerOnOrRestsTheGround) {
+TEST_F(Ground, ALaidBridgeOfAnyLengthCarriesTheLadderAndSendsTheFlowerOnOrRestsTheGround) {
   struct Case {
     const char* label;
     int parts;
@@ -302,11 +303,13 @@ TEST_F(Ground, ALaidBridgeSendsTheFlowerOnOrRestsTheGround) {
     SCOPED_TRACE(c.label);
     log.clear();
     set("flower", c.flower), set("vase", c.vase), set("bigfire", 0), set("hashi", 0);
+    set("hashigo_ok", 0);
     probe("chijo03");
     rt::Clip* o1 = install("o1", gc::kBridgeSeed);
     o1->goto_and_play(c.label);
     ASSERT_TRUE(until_stopped(o1, 300));
     EXPECT_EQ(var("hashi"), Value(c.parts));
+    EXPECT_EQ(var("hashigo_ok"), Value(1));
     EXPECT_TRUE(logged(c.ground_gets));
     const int rest = o1->current_frame();
     o1->play();
@@ -412,7 +415,7 @@ TEST_F(Ground, WithoutTheBigFireThePotStandsAndTheGroundDoesNotWait) {
 }
 
 TEST_F(Ground, TheFirstGroundEndsThePotTurnAndStepsTheWorldBack) {
-  if (!park_world()) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_TRUE(park_world());
   rt::Clip* shoki = install("hobbit_shoki", gc::kFirstGround);
   shoki->goto_and_play("sechi");
   ASSERT_TRUE(until([&] { return shoki->current_frame() == 256; }, 400));
@@ -424,7 +427,7 @@ TEST_F(Ground, TheFirstGroundEndsThePotTurnAndStepsTheWorldBack) {
 // The whole turn through the world's own decision: frame 14 sends the hobbit
 // to set the pot, and the first ground brings the world back to 13.
 TEST_F(Ground, ThePotTurnFromTheWorldsDecisionComesBackToFrame13) {
-  if (world->total_frames() < 15) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_GE(world->total_frames(), 15);
   set("tsubo", 1), set("fire", 1), set("suigen", 0), set("tsubo_sechi", 0);
   world->set("neteru", 0), world->set("catch_chu", 0);
   world->goto_and_stop(14);
@@ -460,7 +463,7 @@ TEST_F(Ground, TheLadderIsNotSetOverABurntBridge) {
 }
 
 TEST_F(Ground, WaitingOnTheLevelSixFrameTheGroundAndTheLadderStepTheWorldBack) {
-  if (!park_world()) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_TRUE(park_world());
   struct Case {
     const char* what;
     bool on_lv6;
@@ -499,7 +502,7 @@ TEST_F(Ground, WaitingOnTheLevelSixFrameTheGroundAndTheLadderStepTheWorldBack) {
 }
 
 TEST_F(Ground, ThePedestalsRiseAndTheFirstMovesTheWorldOnWhenTheRoadWasClosed) {
-  if (!park_world()) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_TRUE(park_world());
   struct Case {
     const char* name;
     int takusu;
@@ -573,6 +576,7 @@ TEST_F(Ground, TheGroundClipsWaitAtStayWhileTheFirstGroundStands) {
       if (first_ground) {
         EXPECT_EQ(ground->current_label(), "stay");
         EXPECT_FALSE(ground->is_playing());
+        EXPECT_EQ(testkit::drawn_pixels(*ground), 0) << "the hobbit is on the first ground";
       } else {
         EXPECT_NE(ground->current_label(), "stay");
       }
@@ -636,7 +640,7 @@ TEST_F(Ground, ThePotAlreadyHoldingItsFlowerTakesTheShortWay) {
 }
 
 TEST_F(Ground, TheHoleStretchGoesDownLightsTheTorchAndHandsTheWorldOn) {
-  if (!park_world()) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_TRUE(park_world());
   set("hashi", 1), set("lv6_frame", 1197), set("tsuukoudome", 1), set("tsubo_sechi", 1);
   probe("o6"), probe("o2");
   rt::Clip* t8 = install("t8", gc::kLightSeed);
@@ -725,7 +729,7 @@ TEST_F(Ground, TheLastSceneTurnsTheSourceToGold) {
 // Frame 1427 with the flower and the ivy in the pot: the ground's last scene,
 // through the gold sweep and the third pedestal, closes the turn at 1428.
 TEST_F(Ground, WithFlowerAndIvyInThePotTheLastSceneClosesTheTurn) {
-  if (world->total_frames() < 1428) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_GE(world->total_frames(), 1428);
   set("tsubo_flower", 1), set("tsubo_tsuta", 1), set("bane_ok", 0), set("hone", 0);
   world->goto_and_stop(1427);
   rt::Clip* chijo00 = world->child("chijo00").get();
@@ -916,6 +920,8 @@ TEST_F(Ground, TheWorldStopsCatchBallAndTheHobbitStands) {
   }
   ASSERT_TRUE(until_stopped(partner, 100));
   EXPECT_EQ(partner->current_frame(), 131);
+  EXPECT_EQ(testkit::drawn_pixels(*partner), 0) << "the partner has walked off";
+  EXPECT_GT(testkit::drawn_pixels(*h1), 0) << "the hobbit stands";
   EXPECT_EQ(ends(), 1);
 }
 
@@ -950,7 +956,7 @@ TEST_F(Ground, FallingAsleepEndsTheTurnOnceAndTheHobbitSleepsUntilToldAgain) {
 // The world's own frame 14 tells the sleeping hobbit or the catch-ball pair;
 // each comes back by stepping the world back to its frame 13.
 TEST_F(Ground, TheSleepBubbleAndCatchBallBringTheWorldBackTo13) {
-  if (world->total_frames() < 15) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_GE(world->total_frames(), 15);
   for (const char* who : {"sleep", "catch"}) {
     SCOPED_TRACE(who);
     // On 13 the world's own hobbit stands; 13 to 14 makes nothing afresh.
@@ -1099,7 +1105,7 @@ TEST_F(Ground, TheWalkersLoopTheirNineFrames) {
 // onto the frame that closes the turn. The first ground must be gone by then
 // (while it stands the ground clips wait at "stay").
 TEST_F(Ground, TheLevelSixBridgeTurnIsClosedByTheGround) {
-  if (world->total_frames() < 1197) GTEST_SKIP() << "the world's timeline is not there yet";
+  ASSERT_GE(world->total_frames(), 1197);
   set("hashi", 0), set("hashi_ok", 1), set("tsuukoudome", 0), set("flower", 0);
   new_step();
   world->goto_and_stop(1197);

@@ -23,6 +23,7 @@
 #include "runtime/json.h"
 #include "runtime/trace.h"
 #include "support/fake_http.h"
+#include "support/test_servers.h"
 
 namespace {
 
@@ -87,9 +88,7 @@ class LoopbackServer {
       released_cv_.wait(lock, [this] { return released_; });
       res.set_content("late", "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
+    port_ = testkit::serve_on_loopback(server_, thread_);
   }
 
   ~LoopbackServer() {
@@ -400,9 +399,8 @@ TEST(CurlHttpTls, PeerWithoutATrustedCertificateIsRefused) {
     reached = true;
     res.set_content("ok", "text/plain");
   });
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::yield();
+  std::thread thread;
+  const int port = testkit::serve_on_loopback(server, thread);
 
   HttpResult r;
   {

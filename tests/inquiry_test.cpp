@@ -1,6 +1,6 @@
 // What the game tells about the device, on both desktop profiles and on the
 // device strings of an iPhone, the Android properties lookup, and the inquiry
-// form's address with the user id, model, OS and version URL-encoded.
+// form: a page of ours that posts the user id, model, OS and version.
 
 #include "online/inquiry.h"
 
@@ -9,16 +9,20 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "device_services_kit.h"
-#include "runtime/app_services.h"
+#include "app/desktop_app_services.h"
 #include "support/fake_app_services.h"
 #include "support/store_fixtures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using rt::DeviceProfile;
+using app::DeviceProfile;
 using testkit::DeviceKit;
 using testkit::FakeAppServices;
 
@@ -44,12 +48,12 @@ TEST(DeviceInformation, BothDesktopProfiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.os);
-    rt::DesktopAppServices::Settings s;
+    app::DesktopAppServices::Settings s;
     s.profile = c.profile;
     s.data_dir = dir.file("data");
     s.machine = {dir.file("os-release"), dir.file("dmi")};
     s.headless = true;
-    rt::DesktopAppServices app(s);
+    app::DesktopAppServices app(s);
     EXPECT_EQ(game::GetDeviceType(&app), c.type);
     EXPECT_EQ(game::GetOsName(&app), c.os);
     EXPECT_EQ(game::GetDeviceName(&app), c.name);
@@ -106,7 +110,7 @@ TEST(DeviceInformation, AnUnreadablePropertiesFileGivesEmptyValues) {
   FakeAppServices app;  // Android, with no properties file
   EXPECT_EQ(game::GetOsName(&app), "Android");
   EXPECT_EQ(game::GetDeviceName(&app), "");
-  EXPECT_EQ(app.files_read.back(), rt::kAndroidPropertiesPath);
+  EXPECT_EQ(app.files_read.back(), game::kAndroidPropertiesPath);
 }
 
 TEST(DeviceInformation, TheIosVersionIsTheWordAfterTheSystemName) {
@@ -124,11 +128,22 @@ TEST(InquiryForm, UrlEncodingKeepsOnlyUnreservedCharacters) {
   EXPECT_EQ(game::url_encode("ペ"), "%E3%83%9A");
 }
 
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// The hidden fields of the page's form, in order, as the browser reads them.
+Fields posted_fields(const std::string& page) {
+  static const std::regex input(R"re(<input type="hidden" name="([^"]*)" value="([^"]*)">)re");
+  Fields out;
+  for (std::sregex_iterator it(page.begin(), page.end(), input), end; it != end; ++it)
+    out.emplace_back((*it)[1], (*it)[2]);
+  return out;
+}
+
 class Inquiry : public ::testing::Test {
  protected:
-  void start() {
-    d.kit.app->system_files[rt::kAndroidPropertiesPath] =
-        "ro.build.version.release=14\nro.product.model=Pixel 7a (5G)\n";
+  void start(const std::string& model = "Pixel 7a (5G)") {
+    d.kit.app->system_files[game::kAndroidPropertiesPath] =
+        "ro.build.version.release=14\nro.product.model=" + model + "\n";
     d.kit.app->version_text = "2.1.0";
     d.kit.platform->version = "2.1.0";
     d.start();
@@ -137,43 +152,70 @@ class Inquiry : public ::testing::Test {
   DeviceKit d;
 };
 
-TEST_F(Inquiry, TheAddressCarriesTheUserIdGameModelOsAndVersion) {
+constexpr const char* kPost =
+    R"(<form method="post" action="https://pelmira.example.invalid/sp/inquiry/game/form.php")";
+
+TEST_F(Inquiry, ThePagePostsTheUserIdGameModelOsAndVersion) {
   start();
   d.root().S_iroiro().set("s_usrId", "123456789");
-  EXPECT_EQ(game::InquiryAddress(d.root()),
-            "https://pelmira.example.invalid/sp/inquiry/game/form.php?entry_id=123456789"
-            "&game_id=pelm010&entry_model=Pixel%207a%20%285G%29&entry_os=Android14"
-            "&entry_appli=2.1.0");
+  const std::string page = game::InquiryPage(d.root());
+  EXPECT_NE(page.find(kPost), std::string::npos) << page;
+  EXPECT_NE(page.find("document.forms[0].submit()"), std::string::npos);
+  EXPECT_EQ(posted_fields(page), (Fields{{"entry_id", "123456789"},
+                                         {"game_id", "pelm010"},
+                                         {"entry_model", "Pixel 7a (5G)"},
+                                         {"entry_os", "Android14"},
+                                         {"entry_appli", "2.1.0"}}));
 }
 
 TEST_F(Inquiry, WithoutAUserIdOrAKnownDeviceThoseFieldsAreLeftOut) {
   d.kit.app->maker = "Framework";
   start();
-  EXPECT_EQ(game::InquiryAddress(d.root()),
-            "https://pelmira.example.invalid/sp/inquiry/game/form.php?game_id=pelm010"
-            "&entry_appli=2.1.0");
+  EXPECT_EQ(posted_fields(game::InquiryPage(d.root())),
+            (Fields{{"game_id", "pelm010"}, {"entry_appli", "2.1.0"}}));
+}
+
+// A model name cannot break out of its field.
+TEST_F(Inquiry, FieldValuesAreEscapedInThePage) {
+  start(R"(A"><script>x</script>&'b)");
+  EXPECT_EQ(posted_fields(game::InquiryPage(d.root()))[1],
+            (std::pair<std::string, std::string>{
+                "entry_model", "A&quot;&gt;&lt;script&gt;x&lt;/script&gt;&amp;&#39;b"}));
 }
 
 TEST_F(Inquiry, TheFormsHostFollowsTheServerKind) {
   d.kit.platform->web_links.ConnectServer = 0;
   start();
-  EXPECT_TRUE(game::InquiryAddress(d.root()).starts_with(
-      "http://dev.pelmira.example.invalid/sp/inquiry/game/form.php?"));
+  EXPECT_EQ(game::InquiryAddress(d.root()),
+            "http://dev.pelmira.example.invalid/sp/inquiry/game/form.php");
   d.kit.platform->web_links.ConnectServer = 7;
   EXPECT_EQ(game::InquiryAddress(d.root()), "");
+  EXPECT_EQ(game::InquiryPage(d.root()), "");
 }
 
-TEST_F(Inquiry, OkOpensTheFormInTheBrowser) {
+// The browser gets our page from the cache folder, never the fields in an
+// address; the page stays for the browser and goes at the next start.
+TEST_F(Inquiry, OkOpensThePageInTheBrowserAndTheNextStartRemovesIt) {
   start();
   d.root().S_iroiro().set("s_usrId", 77);
   d.kit.sound.take_log();
   game::OpenInquiryForm(d.root());
   d.kit.ticks(1);
   ASSERT_EQ(d.kit.app->opened_pages.size(), 1u);
-  EXPECT_EQ(d.kit.app->opened_pages[0], game::InquiryAddress(d.root()));
-  EXPECT_NE(d.kit.app->opened_pages[0].find("entry_id=77&"), std::string::npos);
+  const std::string url = d.kit.app->opened_pages[0];
+  ASSERT_TRUE(url.starts_with("file:///")) << url;
+  EXPECT_EQ(url.find('?'), std::string::npos);
+  const std::string path = url.substr(7);
+  std::ifstream in(path, std::ios::binary);
+  const std::string page((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(page, game::InquiryPage(d.root()));
+  EXPECT_EQ(posted_fields(page).front(), (std::pair<std::string, std::string>{"entry_id", "77"}));
   const auto sounds = d.kit.sound.take_log();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "egg_go"), sounds.end());
+
+  d.start();  // the next launch
+  d.kit.ticks(1);
+  EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace

@@ -158,6 +158,28 @@ TEST(GameServiceWrapper, OneInstanceADirectCreationIsRefusedAMissingExtensionFai
   EXPECT_FALSE(GooglePlayGameServices::getInstance({nullptr, &d.app}));
 }
 
+// A bridge made where a dead one stood gets an instance of its own, not the one
+// still held from the dead bridge.
+TEST(GameServiceWrapper, ABridgeAtTheAddressOfADeadOneGetsItsOwnInstance) {
+  FakeAppServices app;
+  FakeExtension fake;
+  alignas(rt::ExtensionBridge) unsigned char place[sizeof(rt::ExtensionBridge)];
+  auto* first = new (place) rt::ExtensionBridge;
+  fake.install(*first, GooglePlayGameServices::kExtensionId);
+  auto held = GooglePlayGameServices::getInstance({first, &app}).instance;
+  ASSERT_TRUE(held);
+  first->~ExtensionBridge();
+
+  auto* second = new (place) rt::ExtensionBridge;
+  fake.install(*second, GooglePlayGameServices::kExtensionId);
+  auto made = GooglePlayGameServices::getInstance({second, &app});
+  EXPECT_TRUE(made);
+  EXPECT_NE(made.instance, held);
+  made = {};
+  held.reset();
+  second->~ExtensionBridge();
+}
+
 // ---- the social post -----------------------------------------------------------------
 
 TEST(SocialWrapper, PostsTheAppTheMessageAndThePicturePath) {

@@ -137,20 +137,20 @@ TEST(KickChain, TheFirstKickLeavesTheHeadAloneALaterOneBringsItBack) {
   EXPECT_EQ(w.var("kick_first"), Value(2));
 }
 
-// Where the spring stands decides what the ball does at the holder's frame 8.
+// Where the spring stands decides what the ball does at the holder's frame 8;
+// every way ends the deal once.
 TEST(KickChain, TheSpringDecidesTheBallsWay) {
   struct Case {
     const char* what;
     int dodai, m8;
-    const char* holder_label;  // where the holder stands at the end
-    int finishes;              // plays of the tray's "finish"
-    bool title_word;           // the last ball reaches the title word
+    int holder_frame;  // where the holder stands at the end
+    bool title_word;   // the last ball reaches the title word
     int m3;
   };
   const Case cases[] = {
-      {"spring on the ground: the ball is lost", 0, 2, "no_spring", 1, false, 0},
-      {"spring on the pedestal at level 1: it swallows the ball", 1, 1, "non", 1, false, 1},
-      {"spring at its maximum: the ball bounces on", 1, 2, "bane", 0, true, 1},
+      {"spring on the ground: the ball is lost", 0, 2, 134, false, 0},
+      {"spring on the pedestal at level 1: it swallows the ball", 1, 1, 50, false, 1},
+      {"spring at its maximum: the ball bounces on to the title word", 1, 2, 134, true, 1},
   };
   for (const Case& k : cases) {
     WorldItems w;
@@ -162,8 +162,9 @@ TEST(KickChain, TheSpringDecidesTheBallsWay) {
     w.find("all.paip4_5.paip4.ball1")->goto_and_play("on");
     w.ticks(200);
     rt::Clip* holder = w.find("all.paip4_5");
-    EXPECT_EQ(holder->current_label(), k.holder_label) << k.what;
-    EXPECT_EQ(w.count_log("panel@finish"), k.finishes) << k.what;
+    EXPECT_EQ(holder->current_frame(), k.holder_frame) << k.what;
+    EXPECT_FALSE(holder->is_playing()) << k.what;
+    EXPECT_EQ(w.count_log("panel@finish"), 1) << k.what;
     EXPECT_EQ(w.count_log("quorrel@go"), k.title_word ? 1 : 0) << k.what;
     EXPECT_EQ(w.var("m3"), Value(k.m3)) << k.what;
     const bool bounced = k.title_word;
@@ -173,6 +174,20 @@ TEST(KickChain, TheSpringDecidesTheBallsWay) {
           << k.what << " " << chain;
     EXPECT_EQ(w.kit.stage->table_faults, 0) << k.what;
   }
+}
+
+// While the secret mode is shown the chain halts where the last ball would
+// leave; the curtain restarts it from the kick on the way back.
+TEST(KickChain, HaltsAtTheLastBallWhileTheSecretModeIsShown) {
+  WorldItems w;
+  w.install_pipe_world();
+  rt::Clip* holder = w.find("all.paip4_5");
+  holder->goto_and_play("bane");
+  w.root().mode_i = "himitsu";
+  w.ticks(150);
+  EXPECT_EQ(holder->current_frame(), 49);
+  EXPECT_FALSE(holder->is_playing());
+  EXPECT_EQ(w.count_log("panel@finish"), 0);
 }
 
 TEST(KickChain, OnlyTheFirstLevelFourBallStartsTheSpringsAndOnlyInNormalMode) {
@@ -293,16 +308,17 @@ TEST(PipeRing, ThreeLapsOfTheBallAndOneFinish) {
 
 // ---- the level-7 pipe ------------------------------------------------------------------
 
+// Each branch plays the container once: the shot at 26, "dame" at 51.
 TEST(Lv7Pipe, ShootsAtTheMonsterOnlyAfterARevivalOfTwoStagesOrMore) {
   struct Case {
     int ikikaeri, hone;
-    bool dame;
-    const char* at_nineteen;  // what the pipe sends first, or none
+    const char* sends;  // what the pipe plays on the seed t7
+    int rests_at;
   };
-  const Case cases[] = {{0, 3, true, nullptr},
-                        {1, 1, true, nullptr},
-                        {1, 2, false, "kubi_nashi@bound"},
-                        {1, 3, false, "kubi@ball"}};
+  const Case cases[] = {{0, 3, "kubi_nashi@ball", 72},
+                        {1, 1, "kubi_nashi@ball", 72},
+                        {1, 2, "kubi_nashi@bound", 26},
+                        {1, 3, "kubi@ball", 26}};
   for (const Case& k : cases) {
     WorldItems w;
     w.install_pipe_world();
@@ -311,19 +327,13 @@ TEST(Lv7Pipe, ShootsAtTheMonsterOnlyAfterARevivalOfTwoStagesOrMore) {
     rt::Clip* holder = w.install("cannon_holder", "probe_cannon_holder");
     rt::Clip* pipe = holder->child("lv7").get();
     w.ticks(130);
-    EXPECT_EQ(pipe->current_frame() >= 73, k.dame) << k.ikikaeri << k.hone;
-    EXPECT_EQ(w.count_log("cannon_holder:played"), 1) << "the first resume";
-    pipe->play();  // the container plays it on again
-    w.ticks(130);
-    EXPECT_EQ(w.count_log("cannon_holder:played"), 2) << "the second resume";
-    EXPECT_EQ(pipe->current_frame(), k.dame ? 120 : 72);
+    EXPECT_EQ(w.count_log("cannon_holder:played"), 1) << k.ikikaeri << k.hone;
+    EXPECT_EQ(pipe->current_frame(), k.rests_at) << k.ikikaeri << k.hone;
     EXPECT_FALSE(pipe->is_playing());
-    if (k.at_nineteen) {
-      EXPECT_EQ(w.count_log(k.at_nineteen), 1) << k.at_nineteen;
-      EXPECT_EQ(w.count_log("kubi_nashi@ball"), 1);
-    } else {
-      EXPECT_FALSE(w.logged("kubi@ball") || w.logged("kubi_nashi@ball"));
-    }
+    EXPECT_EQ(w.count_log(k.sends), 1) << k.sends;
+    const int shots = w.count_log("kubi@ball") + w.count_log("kubi_nashi@ball") +
+                      w.count_log("kubi_nashi@bound");
+    EXPECT_EQ(shots, 1) << "one way into the monster " << k.ikikaeri << k.hone;
   }
 }
 

@@ -61,15 +61,15 @@ TEST(PotPlaceholder, EachStepHandsOnOnceThenEveryReplayRests) {
   }
   EXPECT_EQ(w.var("m6"), Value(3)) << "resting replays place no marker again";
 
-  // Once the pot is set on the fire the ground stops it at "tsubo_ok".
+  // Once the pot is set on the fire the ground stops it at "tsubo_ok"; the
+  // ground, not the return, counts the setting.
   pot->goto_and_stop("tsubo_ok");
-  EXPECT_EQ(w.var("m6"), Value(4));
   for (int n = 1; n <= 2; ++n) {
     replay(w, pot);
     EXPECT_EQ(pot->current_frame(), 45);
     EXPECT_EQ(w.hand_ons(), 6 + n);
   }
-  EXPECT_EQ(w.var("m6"), Value(4));
+  EXPECT_EQ(w.var("m6"), Value(3));
   EXPECT_EQ(w.kit.stage->table_faults, 0);
 }
 
@@ -199,7 +199,7 @@ TEST(PipePlaceholder, LaterPiecesComeInLevelOrderAndUnmetStepsWait) {
 
 TEST(HobbitPlaceholder, ItsArrivalPlaysTheWorldFromOn) {
   WorldItems w;
-  if (!w.world->resolve("on")) GTEST_SKIP() << "the world's timeline has no \"on\" yet";
+  ASSERT_TRUE(w.world->resolve("on"));
   rt::Clip* p9 = w.install("p9", wc::kHobbitPlaceholder);
   p9->goto_and_play("on");
   ASSERT_TRUE(w.kit.until([&] { return p9->current_frame() == 7; }, 20));

@@ -147,6 +147,24 @@ TEST_F(RenderTest, WindowShowsClipsInTheLetterboxBandButTheSnapshotDoesNot) {
   EXPECT_TRUE(near(snap(140, 230), kRed, 0));
 }
 
+// In a window wider than the stage, a clip parked beyond the area the game
+// shows stays out of the bands; one the game moved into the shown band shows.
+TEST_F(RenderTest, WindowShowsOnlyTheAreaTheGameNames) {
+  // 1920 x 1080: scale 1.35, the stage from x 636 to 1284.
+  add_box(*root, {0, 0, 40, 40}, kBlue)->set_position(-60, 80);   // inside the shown band
+  add_box(*root, {0, 0, 40, 40}, kRed)->set_position(-300, 80);   // parked beyond it
+  add_box(*root, {0, 0, 40, 40}, kGreen)->set_position(200, 80);  // on the stage
+  Surface window(1920, 1080);
+  render_window(window, *root, Rect{-100, 0, 680, 800});
+  auto px = [&](double stage_x, double stage_y) {
+    return rgb(window.pixel(int(636 + stage_x * 1.35), int(stage_y * 1.35)));
+  };
+  EXPECT_TRUE(near(px(-40, 100), kBlue, 0));
+  EXPECT_TRUE(near(px(-280, 100), Color::hex(0), 0));
+  EXPECT_TRUE(near(px(220, 100), kGreen, 0));
+  EXPECT_TRUE(near(px(-150, 100), Color::hex(0), 0));  // the band beyond the shown area
+}
+
 TEST_F(RenderTest, PlacementAndContentGoThroughEveryAncestor) {
   auto holder = std::make_shared<Clip>();
   holder->set_position(100, 100);

@@ -13,8 +13,11 @@
 #include "online/server_client.h"
 #include "support/test_servers.h"
 #include "transfer_kit.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using rt::Value;
 using testkit::GameKit;
@@ -186,7 +189,7 @@ TEST_P(RestoreCount, AnUnusableCountStopsAtItsStepAndTheNextStartGoesOnFromThere
   EXPECT_EQ(kit.root().get("All_OrderCount"), Value(-1));
   EXPECT_FALSE(online().DownloadRequestOut());
 
-  kit.click("error_dialog.ok_btn");
+  EXPECT_TRUE(kit.click("error_dialog.ok_btn"));
   server.script("get_ordercount", {R"({"result_code":1,"order_count":0})"});
   ASSERT_TRUE(start());
   ASSERT_TRUE(kit.until([&] { return done == 1; }, 10));
@@ -281,6 +284,49 @@ TEST_F(RestoreScripted, TheGameDataOfANewRestoreStartsItsOrdersAtTheFirstWindow)
   EXPECT_EQ(iroiro().device().at("download_order_page"), Value(3));
 }
 
+// ---- a step left by an earlier restore ----------------------------------------------------
+
+struct LeftStepCase {
+  const char* name;
+  const char* kept_code;  // beside the step; nullptr: none kept
+  int status;
+  std::vector<std::string> asked;
+};
+
+class RestoreLeftStep : public RestoreScripted,
+                        public ::testing::WithParamInterface<LeftStepCase> {};
+
+// A step goes on only for its own code; any other code (or a step with no code
+// beside it) starts at the game data instead of spending the code on "dlcomplete".
+TEST_P(RestoreLeftStep, GoesOnOnlyForItsOwnCode) {
+  const LeftStepCase& c = GetParam();
+  iroiro().set("download_status", c.status);
+  if (c.kept_code) iroiro().set(game::kDownloadCodeKey, c.kept_code);
+  iroiro().flush();
+  server.script("get_ordercount", {R"({"result_code":1,"order_count":0})"});
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(kit.until([&] { return done == 1; }, 10)) << error_text();
+  EXPECT_EQ(asked(), c.asked);
+  EXPECT_EQ(iroiro().device().at(game::kDownloadCodeKey), Value(kCode));
+  for (const auto& [key, v] : iroiro().device())
+    EXPECT_NE(v, Value(kPass)) << key << ": the password is never stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restore, RestoreLeftStep,
+    ::testing::Values(
+        LeftStepCase{"SameCodeAtItsCompletion", kCode, game::DownloadSaveData_Complete,
+                     {"dlcomplete"}},
+        LeftStepCase{"SameCodeAtItsOrders", kCode, game::DownloadSaveData_GameData,
+                     {"get_ordercount", "dlcomplete"}},
+        LeftStepCase{"AnotherCodesCompletion", "987654321", game::DownloadSaveData_Complete,
+                     {"download_gamedata", "get_ordercount", "dlcomplete"}},
+        LeftStepCase{"AnotherCodesOrders", "987654321", game::DownloadSaveData_GameData,
+                     {"download_gamedata", "get_ordercount", "dlcomplete"}},
+        LeftStepCase{"AStepWithNoCode", nullptr, game::DownloadSaveData_Complete,
+                     {"download_gamedata", "get_ordercount", "dlcomplete"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- against the quorrel server ---------------------------------------------------------
 
 // Ticks until the server has answered `n` requests of `protocol`, then takes the
@@ -312,7 +358,7 @@ TEST(RestoreOnServer, CutOffMidwayItGoesOnFromWhereItStopped) {
   Device b(server.url());
   ASSERT_TRUE(b.to_title());
   ASSERT_TRUE(transferkit::open_form(b, issued));
-  b.kit.click("hikitsugi_dialog.ok_btn");
+  EXPECT_TRUE(b.kit.click("hikitsugi_dialog.ok_btn"));
   ASSERT_TRUE(cut_off_after(b, server, "download_gamedata", 1));
   b.kit.ticks(2);
   EXPECT_EQ(b.error_text(), game::ErrorMessage_Network);
@@ -325,7 +371,7 @@ TEST(RestoreOnServer, CutOffMidwayItGoesOnFromWhereItStopped) {
   // Confirmed again: the orders, not the game data; cut off after the first page.
   b.close_error();
   b.find_server(server.url());
-  b.kit.click("hikitsugi_dialog.ok_btn");
+  EXPECT_TRUE(b.kit.click("hikitsugi_dialog.ok_btn"));
   ASSERT_TRUE(cut_off_after(b, server, "download_order", 1));
   b.kit.ticks(2);
   EXPECT_EQ(b.error_text(), game::ErrorMessage_Network);

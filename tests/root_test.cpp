@@ -5,9 +5,11 @@
 #include "runtime/text_field.h"
 #include "support/fake_http.h"
 #include "support/game_kit.h"
+#include "support/same_value.h"
 
 using rt::Value;
 using testkit::GameKit;
+using testkit::Same;
 
 namespace {
 
@@ -25,13 +27,13 @@ TEST(StartUp, FirstStartWritesExactlyTheDefaults) {
                         "achievement_save1", "achievement_save2", "how_to_shoki", "score_i"})
     expected_iroiro[k] = 0;
   EXPECT_EQ(iroiro->device().size(), expected_iroiro.size());
-  for (auto& [k, v] : expected_iroiro) EXPECT_EQ(iroiro->device().at(k), v) << k;
+  for (auto& [k, v] : expected_iroiro) EXPECT_TRUE(Same(iroiro->device().at(k), v)) << k;
 
   const std::pair<const char*, int> some_medal[] = {
       {"himitsu_lvl", 0}, {"next_lvl", 5},   {"akuma_lvl", 1},   {"ie_lvl", 1},
       {"lever_ichi", 1},  {"h20", 0},        {"kuro_now_exp", 0}, {"ao_kuro_ok", 0},
       {"slide1_ichi", 1}, {"slide3_ichi", 0}};
-  for (auto& [k, v] : some_medal) EXPECT_EQ(medal->device().at(k), Value(v)) << k;
+  for (auto& [k, v] : some_medal) EXPECT_TRUE(Same(medal->device().at(k), v)) << k;
   for (const char* unset : {"h21", "m1", "medal_ok", "slide3", "cong_ok"})
     EXPECT_EQ(medal->device().count(unset) + iroiro->device().count(unset), 0u) << unset;
   // 6 counters, 20 hints, 19 world keys, 4 more, 10 colour pairs and ao_kuro_ok.
@@ -48,24 +50,33 @@ TEST(StartUp, DefaultsNeverOverwriteStoredValuesAndClearedMedalsComeBackUnset) {
   iroiro.set("score_i", 0);
   iroiro.set("how_to_shoki", 1);
   iroiro.set("s_usrId", "");  // empty text counts as missing
+  iroiro.set("download_status", "0");
   iroiro.flush();
   auto& medal = kit.stores.open("medal");
-  medal.set("next_lvl", 15);
+  // A stored 0 is a value, also where the default is not 0.
+  const char* zeros[] = {"lever_ichi", "suikomi_ichi", "slide1_ichi", "slide2_ichi",
+                         "akuma_lvl",  "ie_lvl",       "next_lvl"};
+  for (const char* key : zeros) medal.set(key, 0);
   medal.set("m3", 1);
   medal.set("medal_ok", 1);
+  medal.set("h4", Value::null());  // null counts as missing
   medal.flush();
   kit.start();
   kit.ticks(1);
-  EXPECT_EQ(iroiro.get("how_to_shoki"), Value(1));
-  EXPECT_EQ(iroiro.get("s_usrId"), Value(0));
-  EXPECT_EQ(kit.root().local_next_lvl, 15u);
+  EXPECT_TRUE(Same(iroiro.get("how_to_shoki"), 1));
+  EXPECT_TRUE(Same(iroiro.get("score_i"), 0));
+  EXPECT_TRUE(Same(iroiro.get("s_usrId"), 0));
+  EXPECT_TRUE(Same(iroiro.get("download_status"), "0"));
+  for (const char* key : zeros) EXPECT_TRUE(Same(medal.get(key), 0)) << key;
+  EXPECT_TRUE(Same(medal.get("h4"), 0));
+  EXPECT_EQ(kit.root().local_next_lvl, 0u);
 
   kit.root().clear_F("S_medal");
   kit.root().shoki_all_F();
   EXPECT_TRUE(medal.get("m3").is_unset());
   EXPECT_TRUE(medal.get("medal_ok").is_unset());
-  EXPECT_EQ(medal.get("next_lvl"), Value(5));
-  EXPECT_EQ(medal.get("akuma_lvl"), Value(1));
+  EXPECT_TRUE(Same(medal.get("next_lvl"), 5));
+  EXPECT_TRUE(Same(medal.get("akuma_lvl"), 1));
 }
 
 TEST(StartUp, LetterboxOffsetsFollowTheSmallerScale) {
@@ -121,8 +132,8 @@ TEST(Title, TapWithoutAnIdAndNoNetworkShowsTheNetworkMessageOnceAndAllowsAnother
   GameKit kit;
   kit.to_title();
   kit.online.calls.clear();
-  kit.click("title_btn");
-  kit.click("title_btn");  // while the sign-up is out: nothing more is sent
+  EXPECT_TRUE(kit.click("title_btn"));
+  EXPECT_TRUE(kit.click("title_btn"));  // while the sign-up is out: nothing more is sent
   EXPECT_EQ(kit.online.calls, (std::vector<std::string>{"ReqSignUp"}));
   kit.ticks(2);
   auto* text = kit.find("error_dialog.error_txt");
@@ -130,9 +141,9 @@ TEST(Title, TapWithoutAnIdAndNoNetworkShowsTheNetworkMessageOnceAndAllowsAnother
   EXPECT_EQ(static_cast<rt::TextField*>(text)->text(), game::kErrorMessageNetwork);
   EXPECT_EQ(kit.find("error_dialog")->current_label(), "on");
   EXPECT_EQ(kit.root().current_label(), "title");
-  kit.click("error_dialog.ok_btn");
+  EXPECT_TRUE(kit.click("error_dialog.ok_btn"));
   kit.ticks(2);
-  kit.click("title_btn");
+  EXPECT_TRUE(kit.click("title_btn"));
   EXPECT_EQ(kit.online.calls.size(), 2u);
 }
 
@@ -141,8 +152,8 @@ TEST(Title, TapWithAnIdStartsTheGameAndTheFirstDealPutsAnEmptyOrderList) {
   kit.to_title();
   EXPECT_EQ(kit.root().S_iroiro().get("s_order"), Value(0));
   kit.root().S_iroiro().set("s_usrId", "42");
-  kit.click("title_btn");
-  kit.until([&] { return kit.root().current_frame() == 19; }, 200);
+  EXPECT_TRUE(kit.click("title_btn"));
+  EXPECT_TRUE(kit.until([&] { return kit.root().current_frame() == 19; }, 200));
   EXPECT_EQ(state(kit), "tsuujou");
   auto orders = kit.root().S_iroiro().get("s_order");
   ASSERT_TRUE(orders.is_list());
@@ -223,8 +234,8 @@ TEST(Flow, DeveloperPresetFiveOffersALevelUp) {
   GameKit kit;
   kit.to_title();
   kit.root().goto_and_stop(5);
-  kit.click("btn_5");
-  kit.until([&] { return kit.root().current_frame() == 19; }, 200);
+  EXPECT_TRUE(kit.click("btn_5"));
+  EXPECT_TRUE(kit.until([&] { return kit.root().current_frame() == 19; }, 200));
   auto& medal = kit.root().S_medal();
   EXPECT_EQ(medal.get("lvl_up_ari"), Value(1));
   EXPECT_EQ(medal.get("get_medal_i"), Value(25));

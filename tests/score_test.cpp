@@ -6,13 +6,18 @@
 #include "online/sharing.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "clips/class_names.h"
+#include "runtime/cairo_canvas.h"
+#include "runtime/render.h"
+#include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "support/clip_kit.h"
 #include "support/game_kit.h"
+#include "support/text_log.h"
 
 using rt::Value;
 using Log = std::vector<std::string>;
@@ -44,7 +49,7 @@ class Score : public ::testing::Test {
   rt::TextField* score_text() { return rt::as<rt::TextField>(kit.find("score_all.score_i")); }
   int frame() { return display()->current_frame(); }
   // Runs until the display rests on frame f.
-  bool until_held_at(int f, int within = 60) {
+  [[nodiscard]] bool until_held_at(int f, int within = 60) {
     return kit.until([&] { return frame() == f && !display()->is_playing(); }, within);
   }
   int count_on_root(const char* cls) {
@@ -88,6 +93,23 @@ TEST_F(Score, DisplayRestsOnStayWithNoOffer) {
   EXPECT_TRUE(same_colour(score_text()->style().color, 0xD1F0FF));
   EXPECT_FALSE(score_text()->takes_touches());
   EXPECT_EQ(kit.find("score_all.tweet_btn"), nullptr);
+}
+
+TEST(ShareButton, CaptionIsJapaneseOnlyForJa) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ja", "シェア"}, {"en", "Share"}, {"fr", "Share"}};
+  for (const auto& [lang, caption] : cases) {
+    testkit::GameKit kit({.lang = lang});
+    hold_at_game_start(kit);
+    kit.root().tweet_on_F("hikaeme");
+    kit.ticks(30);
+    rt::Clip* button = kit.find("score_all.tweet_btn");
+    ASSERT_TRUE(button) << lang;
+    rt::Surface s(480, 800);
+    testkit::TextLog log(s);
+    rt::render_tree(log, *button);
+    EXPECT_EQ(log.texts, std::vector<std::string>{caption}) << lang;
+  }
 }
 
 TEST_F(Score, QuietOfferComesInWaitsAndSharesTheScore) {
@@ -267,12 +289,12 @@ TEST_F(Score, BurstsSoundAtTheirPeakAndTakeThemselvesOff) {
   };
   for (const Case& c : {Case{&game::GameRoot::dupli, game::cls::kLevelUp, "lv_up"},
                         Case{&game::GameRoot::dupli_medal, game::cls::kMedalUp, "medal_get"}}) {
-    (root().*c.place)(100, 200);
+    (root().*c.place)(200, 300);
     ASSERT_EQ(count_on_root(c.cls), 1) << c.cls;
     rt::Clip* burst = root().children().back().get();  // on top of everything
     EXPECT_EQ(burst->class_name(), c.cls);
-    EXPECT_DOUBLE_EQ(burst->x(), 100);
-    EXPECT_DOUBLE_EQ(burst->y(), 200);
+    EXPECT_DOUBLE_EQ(burst->x(), 200);
+    EXPECT_DOUBLE_EQ(burst->y(), 300);
     EXPECT_TRUE(burst->visible());
     EXPECT_EQ(burst->current_label(), "on");
     EXPECT_FALSE(burst->takes_touches());
@@ -282,6 +304,49 @@ TEST_F(Score, BurstsSoundAtTheirPeakAndTakeThemselvesOff) {
     EXPECT_EQ(kit.sound.take_log(), Log{c.sound}) << c.cls;
     EXPECT_TRUE(kit.until([&] { return count_on_root(c.cls) == 0; }, 40)) << c.cls;
     EXPECT_EQ(kit.sound.take_log(), Log{}) << c.cls;
+  }
+}
+
+// What a burst draws on every frame of its run, in its own space.
+rt::Rect drawn_extent(rt::Clip& burst, int frames) {
+  constexpr int kSize = 600, kMid = kSize / 2;
+  int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
+  for (int f = 0; f < frames; ++f) {
+    rt::Surface s(kSize, kSize);
+    s.canvas().transform(rt::Matrix::translate(kMid, kMid));
+    burst.draw(s.canvas());
+    const std::vector<uint8_t> rgba = s.rgba();
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        if (rgba[(size_t(y) * kSize + x) * 4 + 3] > 0)
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    burst.next_frame();
+  }
+  return {double(x0 - kMid), double(y0 - kMid), double(x1 - x0 + 1), double(y1 - y0 + 1)};
+}
+
+bool inside(const rt::Rect& inner, const rt::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Placed at a point near an edge, a burst moves in: all it draws shows on the stage.
+TEST_F(Score, BurstsNearAnEdgeStayWhollyOnTheStage) {
+  for (const char* cls : {game::cls::kLevelUp, game::cls::kMedalUp}) {
+    auto burst = kit.stage->make_clip(cls);
+    const rt::Rect drawn = drawn_extent(*burst, 40);
+    ASSERT_TRUE(inside(drawn, *burst->art_bounds())) << cls << ": drawn beyond its art bounds";
+  }
+  const rt::Rect stage{0, 0, rt::kStageWidth, rt::kStageHeight};
+  const rt::Point near_edges[] = {{5, 400}, {475, 400}, {240, 4}, {240, 798}, {0, 0}};
+  for (rt::Point at : near_edges) {
+    root().dupli(at.x, at.y);
+    rt::Clip* burst = root().children().back().get();
+    const std::optional<rt::Rect> bounds = burst->global_bounds();
+    ASSERT_TRUE(bounds);
+    EXPECT_TRUE(inside(*bounds, stage)) << at.x << "," << at.y << " drew at " << bounds->x << ","
+                                        << bounds->y << " " << bounds->w << "x" << bounds->h;
+    root().remove_child(burst);
   }
 }
 

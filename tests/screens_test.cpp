@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "clips/button.h"
+#include "clips/register.h"
 #include "online/web_links.h"
 #include "root/panel.h"
 #include "runtime/clip.h"
@@ -19,11 +21,14 @@
 #include "screens/splash.h"
 #include "support/fake_app_services.h"
 #include "support/game_kit.h"
+#include "support/case_name.h"
 
 using rt::Value;
 using testkit::GameKit;
 
 namespace {
+
+using testkit::PrintTo;
 
 // A clip of the deal that registers with the curtains and plays on its own.
 class Probe : public rt::Clip {
@@ -57,7 +62,7 @@ std::string label_of(GameKit& kit, const std::string& path) {
   return c ? c->current_label() : "(none)";
 }
 
-bool until_frame(GameKit& kit, const std::string& path, int frame, int within = 400) {
+[[nodiscard]] bool until_frame(GameKit& kit, const std::string& path, int frame, int within = 400) {
   return kit.until([&] { return frame_of(kit, path) == frame; }, within);
 }
 
@@ -218,33 +223,24 @@ TEST(Screens, RetrySilencesFirstThenDealsAgainBehindTheCurtain) {
 
 // ---- the mode-switch curtain's "on" run, there and back ----------------------------
 
-// The root's timeline carries the secret panel once its table names it; until
-// then a test puts one where the timeline would, behind the footer and curtains.
-void ensure_secret_panel(GameKit& kit) {
-  if (kit.find("panel_himitsu")) return;
-  auto panel = kit.stage->make_clip(game::cls::kSecretPanel);
-  ASSERT_TRUE(panel);
-  panel->set_name("panel_himitsu");
-  panel->set_position(732, 640);
-  rt::Clip* tray = kit.find("panel");
-  ASSERT_TRUE(tray);
-  kit.root().add_child_at(panel, kit.root().child_index(tray) + 1);
-}
-
 bool armed_panel(GameKit& kit, int n) {
   auto* panel = rt::as<game::Panel>(kit.find("panel.p" + std::to_string(n)));
   return panel && panel->armed();
 }
 
-// A deal with panel 3 tapped, switched to the secret mode by the medal button
-// and held there.
-void to_secret_mode(GameKit& kit) {
+// A deal with the secret mode open and panel 3 tapped.
+void to_deal_with_panel_3_tapped(GameKit& kit) {
   kit.start();
   kit.root().S_iroiro().set("how_to_shoki", 1);
   kit.root().S_medal().set("medal_ok", 1);
   kit.to_dealt_tray();
-  ensure_secret_panel(kit);
   tap_panel(kit, 3);
+}
+
+// That deal, switched to the secret mode by the medal button and held there.
+void to_secret_mode(GameKit& kit) {
+  to_deal_with_panel_3_tapped(kit);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
   kit.sound.take_log();
 
@@ -324,7 +320,8 @@ TEST_P(SecretModeWayBack, LeavesBehindTheCurtainAndRearmsOnlyUntappedPanels) {
   EXPECT_EQ(label_of(kit, "footer.retry"), "on");
   EXPECT_EQ(label_of(kit, "footer.f_medal"), "on_stay");
   EXPECT_TRUE(kit.find("footer.f_medal.medal_btn")->has_click());
-  EXPECT_EQ(kit.find("panel_himitsu")->x(), 732);
+  EXPECT_EQ(kit.find("panel_himitsu"), nullptr);  // made afresh on the next entry
+  EXPECT_EQ(kit.find("all_himitsu"), nullptr);
   for (int n : {1, 2, 4, 10}) EXPECT_TRUE(armed_panel(kit, n)) << "p" << n;
   EXPECT_FALSE(armed_panel(kit, 3));
   EXPECT_NE(label_of(kit, "panel.p3"), "on_stay");  // the tapped panel keeps its pose
@@ -336,6 +333,55 @@ INSTANTIATE_TEST_SUITE_P(Screens, SecretModeWayBack,
                                            WayBackCase{"BackButton", WayBack::kBackButton},
                                            WayBackCase{"BackKey", WayBack::kBackKey}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The back key on every frame of a curtain's run starts nothing: the state still
+// names the screen being left for a few frames after the curtain starts.
+struct CurtainRunCase {
+  const char* name;
+  const char* button;  // starts the curtain
+  const char* state_after;
+};
+
+class BackKeyUnderCurtain : public ::testing::TestWithParam<CurtainRunCase> {};
+
+TEST_P(BackKeyUnderCurtain, DoesNothingUntilTheCurtainRests) {
+  GameKit kit;
+  to_deal_with_panel_3_tapped(kit);
+  if (HasFatalFailure()) return;
+  kit.sound.take_log();
+
+  ASSERT_TRUE(kit.click(GetParam().button));
+  int keys = 0;
+  while (kit.find("maku")->is_playing() && keys < 100) {
+    back_key(kit);
+    ++keys;
+    ASSERT_NE(label_of(kit, "title_dialog"), "on") << "after " << keys << " keys";
+  }
+  ASSERT_LT(keys, 100);
+  EXPECT_EQ(count(kit.sound.take_log(), "egg_go"), 0);
+  ASSERT_TRUE(kit.until(
+      [&] { return kit.root().get("game_joutai") == Value(GetParam().state_after); }, 3000));
+  EXPECT_EQ(kit.root().mode_i, GetParam().state_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackKeyUnderCurtain,
+    ::testing::Values(CurtainRunCase{"ToTheSecretMode", "footer.f_medal.medal_btn", "himitsu"},
+                      CurtainRunCase{"Retry", "footer.retry.retry_btn", "tsuujou"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Screens, BackKeyUnderTheSplashCurtainBackToTheTitleDoesNothing) {
+  GameKit kit;
+  to_quiet_tray(kit);
+  kit.find("maku_s")->goto_and_play("on_back");
+  kit.ticks(1);
+  ASSERT_EQ(kit.root().get("game_joutai"), Value("tsuujou"));  // not yet locked
+  while (kit.find("maku_s")->is_playing()) back_key(kit);
+  EXPECT_NE(label_of(kit, "title_dialog"), "on");
+  EXPECT_EQ(kit.root().current_label(), "title");
+  EXPECT_EQ(kit.root().get("game_joutai"), Value("title_gamen"));
+  EXPECT_NE(label_of(kit, "exit_dialog"), "on");
+}
 
 // The menu opened in the secret mode offers no how-to panel, and closes back to it.
 TEST(Screens, SecretModeMenuOffersNoHowToAndClosesToTheSecretMode) {
@@ -407,6 +453,34 @@ TEST(Screens, SoundButtonOpensAndClosesTheSwitchesOnThePress) {
 }
 
 // ---- the other button and the how-to panel ---------------------------------------------
+
+bool within(const rt::Clip* c, const rt::Clip* ancestor) {
+  for (; c; c = c->parent())
+    if (c == ancestor) return true;
+  return false;
+}
+
+// On the first deal the how-to panel opens by itself; the menu opened over it
+// takes every tap on its entries.
+TEST(Screens, MenuOpenedOverTheFirstHowToTakesItsTaps) {
+  GameKit kit;
+  kit.to_dealt_tray();
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "footer.how_to") == "on"; }, 40));
+  ASSERT_TRUE(kit.click("footer.sonota.sonota_btn"));
+  ASSERT_EQ(label_of(kit, "footer.sonota"), "oshikomi");
+  rt::Clip* list = kit.find("footer.sonota.list");
+  ASSERT_TRUE(list);
+  int entries = 0;
+  for (const auto& entry : list->children()) {
+    if (!entry->takes_touches() || !entry->global_bounds()) continue;
+    ++entries;
+    EXPECT_TRUE(within(kit.stage->hit_test(entry->global_bounds()->centre()), list))
+        << entry->name();
+  }
+  EXPECT_GE(entries, 3);
+  ASSERT_TRUE(kit.click("footer.sonota.list.hikitsugi_btn"));
+  EXPECT_EQ(label_of(kit, "footer.hikitsugi"), "on");
+}
 
 struct CloseCase {
   const char* mode;
@@ -752,6 +826,37 @@ TEST(Screens, MessageDialogTakesEachClickOnceAndKeepsTheOtherArmed) {
   EXPECT_EQ(kit.sound.take_log(), (std::vector<std::string>{"f_push", "egg_go"}));
 }
 
+bool overlap(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Each dialog's text lies clear of its buttons, so none of them covers a word.
+TEST(Screens, DialogTextsLieClearOfTheirButtons) {
+  const std::pair<const char*, const char*> dialogs[] = {{"error_dialog", "error_txt"},
+                                                         {"ok_dialog", "error_txt"},
+                                                         {"exit_dialog", "question"},
+                                                         {"title_dialog", "question"}};
+  GameKit kit;
+  to_quiet_tray(kit);  // every dialog is on the root there
+  for (const auto& [dialog, text] : dialogs) {
+    ASSERT_TRUE(kit.find(dialog)) << dialog;
+    kit.find(dialog)->goto_and_stop("on");
+    rt::Clip* words = kit.find(std::string(dialog) + "." + text);
+    ASSERT_TRUE(words) << dialog;
+    const std::optional<rt::Rect> box = words->global_bounds();
+    ASSERT_TRUE(box) << dialog;
+    int buttons = 0;
+    for (const char* button : {"close_btn", "ok_btn", "cancel_btn"}) {
+      rt::Clip* b = kit.find(std::string(dialog) + "." + button);
+      if (!b) continue;
+      ++buttons;
+      EXPECT_FALSE(overlap(*box, *b->global_bounds())) << dialog << ": " << button;
+    }
+    EXPECT_GE(buttons, 2) << dialog;
+    kit.find(dialog)->goto_and_stop("stay");
+  }
+}
+
 struct QuitCase {
   const char* button;
   bool exits;
@@ -789,6 +894,26 @@ TEST(Screens, DialogShadeShieldsWhatIsUnder) {
   EXPECT_EQ(label_of(kit, "exit_dialog"), "on");
 }
 
+// A clip keeps its class: it outlives the registry that made it.
+TEST(ScreenClasses, AClipOutlivesTheRegistryThatMadeIt) {
+  std::shared_ptr<rt::Clip> button, caption, card;
+  {
+    rt::ClipRegistry registry;
+    game::register_game_clips(registry);
+    button = registry.make(game::cls::kCloseButton);
+    caption = registry.make(game::cls::kNoCaption);
+    card = registry.make(game::cls::kDialogWindow);
+  }
+  auto* close = rt::as<game::Button>(button.get());
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->look().caption, "×");
+  EXPECT_EQ(button->class_name(), game::cls::kCloseButton);
+  ASSERT_TRUE(caption && card);
+  EXPECT_EQ(caption->class_name(), game::cls::kNoCaption);
+  EXPECT_DOUBLE_EQ(caption->art_bounds()->w, 140);
+  EXPECT_DOUBLE_EQ(card->art_bounds()->w, 400);
+}
+
 // ---- the title clips --------------------------------------------------------------------
 
 TEST(Screens, TitleHandsItsIdFieldToTheRootAndShowsTheVersion) {
@@ -801,6 +926,14 @@ TEST(Screens, TitleHandsItsIdFieldToTheRootAndShowsTheVersion) {
   EXPECT_EQ(rt::as<rt::TextField>(kit.find("id_version.ver_txt"))->text(), "Version: 2.3.4");
   EXPECT_FALSE(kit.find("title_logo")->takes_touches());
   EXPECT_FALSE(kit.find("title_logo")->children_take_touches());
+}
+
+// Failure messages name the case, not its bytes.
+TEST(CaseNames, CasesPrintAsTheirName) {
+  EXPECT_EQ(testing::PrintToString(CurtainRunCase{"Retry", "footer.retry.retry_btn", "tsuujou"}),
+            "Retry");
+  EXPECT_EQ(testing::PrintToString(QuitCase{"cancel_btn", false}), "cancel_btn");
+  EXPECT_EQ(testing::PrintToString(CaptionCase{"zh-TW", "en"}), "zh-TW");
 }
 
 }  // namespace

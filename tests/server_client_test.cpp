@@ -471,7 +471,10 @@ TEST_F(IconTest, ShowsFromTheTitleOnAndTheFirstReplyHidesIt) {
   transport().RequestUrl(transport().MakeGameServerURL("signup"), transport().base_form(), nullptr,
                          false);
   EXPECT_EQ(icon_label(), "off");
-  kit->to_title();  // the check-in's sign-up goes out on frame 4
+  // To the title's first frame, where the check-in's sign-up goes out (frame 4).
+  ASSERT_TRUE(kit->click("splash.skip_btn"));
+  ASSERT_TRUE(
+      kit->until([&] { return root().get("game_joutai") == rt::Value("title_gamen"); }, 400));
   EXPECT_EQ(icon_label(), "on");
   kit->ticks(1);
   EXPECT_EQ(icon_label(), "off");

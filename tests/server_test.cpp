@@ -270,9 +270,9 @@ TEST_P(GameServerOrderPages, EveryOrderComesExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Totals, GameServerOrderPages, testing::Values(0, 1, 1000, 1001, 2500));
 
-TEST(GameServer, CodeServesUntilDlcompleteThenNoMore) {
+TEST(GameServer, CodeServesUntilDlcompleteThenOnlyItsRepeatByTheSameDevice) {
   LocalServer s;
-  std::string giver = s.sign_up(), receiver = s.sign_up();
+  std::string giver = s.sign_up(), receiver = s.sign_up(), third = s.sign_up();
   s.upload_orders(giver, {1, 2, 3});
   s.upload_orders(receiver, {3, 4});
   auto t = s.issue_transfer(giver, packed_fields(5));
@@ -283,16 +283,22 @@ TEST(GameServer, CodeServesUntilDlcompleteThenNoMore) {
     }
   }
   EXPECT_EQ(s.with_transfer("dlcomplete", t, more)["result_code"], 1);
-  for (const char* protocol :
-       {"download_gamedata", "get_ordercount", "download_order", "dlcomplete"}) {
+  // A lost reply: the same device reports the completion again.
+  EXPECT_EQ(s.with_transfer("dlcomplete", t, more)["result_code"], 1);
+  for (const char* protocol : {"download_gamedata", "get_ordercount", "download_order"}) {
     json reply = s.with_transfer(protocol, t, more);
     EXPECT_EQ(reply.value("result_code", 0), server::result::kWrongTransfer) << protocol;
     EXPECT_TRUE(failed_with_message(reply)) << reply;
   }
-  // The receiver now holds the restored orders too, so its own next transfer carries them.
+  json other = s.with_transfer("dlcomplete", t, {{"usrId", third}});
+  EXPECT_EQ(other.value("result_code", 0), server::result::kWrongTransfer);
+  EXPECT_TRUE(failed_with_message(other)) << other;
+  // The receiver now holds the restored orders too, so its own next transfer carries them,
+  // counted once though the completion came twice.
   auto next = s.issue_transfer(receiver, packed_fields(6));
   json page = s.with_transfer("download_order", next, more);
   EXPECT_EQ(page["order"], json({3, 4, 1, 2}));
+  EXPECT_EQ(s.with_transfer("get_ordercount", next, more)["order_count"], 4);
 }
 
 // Each body is wrong in one way; {id}, {code} and {pass} stand for a real user id

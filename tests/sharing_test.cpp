@@ -13,10 +13,14 @@
 #include <iterator>
 
 #include "device_services_kit.h"
+#include "runtime/cairo_canvas.h"
 #include "runtime/desktop_extensions.h"
 #include "runtime/jpeg.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 namespace fs = std::filesystem;
 using game::SocialUI;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "root/sound_table.h"
 #include "runtime/mixer.h"
 #include "runtime/sdl_sound.h"
 #include "runtime/synth.h"
@@ -22,6 +23,11 @@
 
 namespace rt {
 namespace {
+
+using game::is_known_sound;
+using game::is_music;
+using game::render_sound;
+using game::sound_labels;
 
 struct TraceCapture {
   TraceCapture() {
@@ -330,7 +336,7 @@ TEST(SdlSoundPlayer, WithoutAnAudioDeviceRunsSilentAndSaysSoOnce) {
   EnvOverride driver("SDL_AUDIODRIVER", "no_such_driver");
   TraceCapture trace;
   {
-    SdlSoundPlayer player;
+    SdlSoundPlayer player(game::sound_book());
     EXPECT_TRUE(player.silent());
     player.play_music("lvl0", true);
     player.play_effect("f_push");
@@ -342,11 +348,21 @@ TEST(SdlSoundPlayer, WithoutAnAudioDeviceRunsSilentAndSaysSoOnce) {
   EXPECT_NE(trace.lines[0].find("silent"), std::string::npos);
 }
 
+// ALSA's own complaints about a missing device stay off standard error.
+TEST(SdlSoundPlayer, TheRealDriverWritesNothingToStandardError) {
+  EnvOverride driver("SDL_AUDIODRIVER", "alsa");
+  TraceCapture trace;
+  testing::internal::CaptureStderr();
+  { SdlSoundPlayer player(game::sound_book()); }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_LE(trace.lines.size(), 1u);
+}
+
 TEST(SdlSoundPlayer, PlaysThroughADeviceAndClosesIt) {
   EnvOverride driver("SDL_AUDIODRIVER", "dummy");
   TraceCapture trace;
   for (int round = 0; round < 2; ++round) {  // the device can be opened again after closing
-    SdlSoundPlayer player;
+    SdlSoundPlayer player(game::sound_book());
     EXPECT_FALSE(player.silent());
     player.play_music("lvl0", true);
     player.play_effect("f_push");
@@ -362,7 +378,7 @@ TEST(SdlSoundPlayer, PlaysThroughADeviceAndClosesIt) {
 TEST(SdlSoundPlayer, AnUnknownLabelIsTracedOnceHoweverOftenItPlays) {
   EnvOverride driver("SDL_AUDIODRIVER", "dummy");
   TraceCapture trace;
-  SdlSoundPlayer player;
+  SdlSoundPlayer player(game::sound_book());
   for (int i = 0; i < 3; ++i) player.play_effect("no_such_sound");
   EXPECT_EQ(trace.lines.size(), 1u);
 }

@@ -15,8 +15,11 @@
 
 #include "runtime/data_dir.h"
 #include "support/store_fixtures.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 namespace fs = std::filesystem;
 using rt::Value;

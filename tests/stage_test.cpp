@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/clip.h"
+#include "runtime/text_field.h"
 #include "support/clip_kit.h"
 
 using rt::Clip;
@@ -261,6 +262,39 @@ TEST(Input, MaskClipsTheHitShape) {
   s.button->set_mask(mask.get());
   EXPECT_EQ(s.kit.stage.hit_test({120, 125}), s.button.get());
   EXPECT_EQ(s.kit.stage.hit_test({180, 125}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on a field focuses it, keys go to the focused field, a tap on anything
+// else (a button, or where no clip is) takes the focus away.
+TEST(Input, TapsMoveTheFocusAndKeysGoToTheFocusedField) {
+  InputScene s;
+  auto code = std::make_shared<rt::InputField>("0-9");
+  auto word = std::make_shared<rt::InputField>("a-z");
+  code->set_position(100, 300), word->set_position(100, 400);
+  s.root->add_child(code), s.root->add_child(word);
+  auto tap_and_type = [&](rt::Point at, const std::string& keys) {
+    s.kit.stage.post_tap(at);
+    s.kit.ticks(1);
+    s.kit.stage.type_text(keys);
+  };
+  tap_and_type({150, 312}, "12ab");
+  EXPECT_EQ(s.kit.stage.focused(), code.get());
+  tap_and_type({150, 412}, "xy7");
+  tap_and_type({150, 312}, "3");
+  EXPECT_EQ(code->text(), "123");
+  EXPECT_EQ(word->text(), "xy");
+  tap_and_type({150, 125}, "4");  // the button
+  EXPECT_EQ(s.kit.stage.focused(), nullptr);
+  tap_and_type({150, 412}, "z");
+  tap_and_type({400, 700}, "q");  // no clip there
+  EXPECT_EQ(s.kit.stage.focused(), nullptr);
+  EXPECT_EQ(code->text(), "123");
+  EXPECT_EQ(word->text(), "xyz");
+  EXPECT_EQ(s.kit.log, (std::vector<std::string>{"button"}));
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include "runtime/sqlite_store.h"
 #include "support/memory_store.h"
 #include "support/store_fixtures.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using rt::Value;
 

@@ -92,7 +92,7 @@ struct Device {
   void find_server(const std::string& url) { kit.platform->server_url = url; }
   std::string error_text() { return text("error_dialog.error_txt"); }
   bool error_shown() { return label("error_dialog") == "on"; }
-  void close_error() { kit.click("error_dialog.ok_btn"); }
+  void close_error() { EXPECT_TRUE(kit.click("error_dialog.ok_btn")); }
 
   // Launched to the title, where the check-in signs the player up.
   testing::AssertionResult to_title() {
@@ -196,8 +196,8 @@ inline testing::AssertionResult play_deal(Device& d, const std::vector<int>& pan
 inline testing::AssertionResult open_transfer_screen(Device& d) {
   if (d.root().current_frame() == 4)
     if (auto playing = to_play(d); !playing) return playing;
-  d.kit.click("footer.sonota.sonota_btn");
-  d.kit.click("footer.sonota.list.hikitsugi_btn");
+  EXPECT_TRUE(d.kit.click("footer.sonota.sonota_btn"));
+  EXPECT_TRUE(d.kit.click("footer.sonota.list.hikitsugi_btn"));
   if (d.label("footer.hikitsugi") != "on")
     return testing::AssertionFailure() << "the transfer screen is at "
                                        << d.label("footer.hikitsugi");
@@ -211,7 +211,7 @@ struct Issued {
 // Both confirmations, then the code the server issues.
 inline testing::AssertionResult issue_code(Device& d, Issued& out) {
   if (auto opened = open_transfer_screen(d); !opened) return opened;
-  d.kit.click("footer.hikitsugi.ok_btn");
+  EXPECT_TRUE(d.kit.click("footer.hikitsugi.ok_btn"));
   if (!d.kit.click("footer.hikitsugi.ok2_btn"))
     return testing::AssertionFailure() << "no second confirmation";
   if (!d.kit.until([&] { return d.label("footer.hikitsugi") == "on3"; }, 20))
@@ -238,7 +238,7 @@ inline testing::AssertionResult open_form(Device& d, const Issued& typed) {
   d.offer_transfer_in();
   if (d.label("hikitsugi_dialog") != "stay")
     return testing::AssertionFailure() << "the transfer button is not offered";
-  d.kit.click("hikitsugi_dialog.hikitsugi_btn");
+  EXPECT_TRUE(d.kit.click("hikitsugi_dialog.hikitsugi_btn"));
   if (!d.kit.until([&] { return d.label("hikitsugi_dialog") == "on"; }, 5))
     return testing::AssertionFailure() << "the form did not open";
   return fill_form(d, typed);
@@ -251,7 +251,7 @@ inline bool restore_done(Device& d) {
 
 // Confirms the form and waits for the completion dialog.
 inline testing::AssertionResult confirm_restore(Device& d, int within = 40) {
-  d.kit.click("hikitsugi_dialog.ok_btn");
+  EXPECT_TRUE(d.kit.click("hikitsugi_dialog.ok_btn"));
   if (!d.kit.until([&] { return restore_done(d); }, within))
     return testing::AssertionFailure() << "no completion; error dialog: " << d.error_text();
   return testing::AssertionSuccess();

@@ -11,8 +11,11 @@
 #include "online/packed_data.h"
 #include "online/restore.h"
 #include "transfer_kit.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using rt::Value;
 using testkit::GameKit;
@@ -114,8 +117,8 @@ struct ScreenKit {
     kit.start();
     kit.root().S_iroiro().set("how_to_shoki", 1);
     kit.to_dealt_tray();
-    kit.click("footer.sonota.sonota_btn");
-    kit.click("footer.sonota.list.hikitsugi_btn");
+    EXPECT_TRUE(kit.click("footer.sonota.sonota_btn"));
+    EXPECT_TRUE(kit.click("footer.sonota.list.hikitsugi_btn"));
     kit.sound.take_log();
   }
   std::string label() { return kit.find("footer.hikitsugi")->current_label(); }
@@ -145,8 +148,8 @@ TEST(TransferScreen, TwoConfirmationsAndTheBackKeyOnEach) {
   EXPECT_EQ(s.label(), "stay");
   EXPECT_EQ(s.state(), Value("sonota"));
 
-  s.kit.click("footer.sonota.list.hikitsugi_btn");
-  s.kit.click("footer.hikitsugi.ok_btn");
+  EXPECT_TRUE(s.kit.click("footer.sonota.list.hikitsugi_btn"));
+  EXPECT_TRUE(s.kit.click("footer.hikitsugi.ok_btn"));
   s.kit.sound.take_log();
   ASSERT_TRUE(s.kit.click("footer.hikitsugi.cancel_btn"));
   EXPECT_EQ(s.kit.sound.take_log(), std::vector<std::string>{"f_push"});
@@ -171,7 +174,7 @@ TEST(TransferScreen, WithoutAUserIdNothingIsSentAndNothingIsWiped) {
   ASSERT_TRUE(a.to_title());
   transferkit::win_progress(a.root(), transferkit::order_keys(2));
   ASSERT_TRUE(transferkit::open_transfer_screen(a));
-  a.kit.click("footer.hikitsugi.ok_btn");
+  EXPECT_TRUE(a.kit.click("footer.hikitsugi.ok_btn"));
   a.root().S_iroiro().set("s_usrId", 0);
   const auto before = a.iroiro().device();
   a.kit.sound.take_log();
@@ -194,7 +197,7 @@ TEST(TransferScreen, AFailingOrderUploadStopsThereAndATapTriesAgain) {
   const std::vector<std::string> keys = transferkit::order_keys(3);
   transferkit::win_progress(a.root(), keys);
   ASSERT_TRUE(transferkit::open_transfer_screen(a));
-  a.kit.click("footer.hikitsugi.ok_btn");
+  EXPECT_TRUE(a.kit.click("footer.hikitsugi.ok_btn"));
   a.root().S_iroiro().set("s_usrId", "999999999");
   ASSERT_TRUE(a.kit.click("footer.hikitsugi.ok2_btn"));
   a.kit.ticks(3);
@@ -229,7 +232,7 @@ TEST_P(TransferScreenServerDown, KeepsTheSavesAndATapTriesAgain) {
   ASSERT_TRUE(a.to_title());
   transferkit::win_progress(a.root(), transferkit::order_keys(c.orders));
   ASSERT_TRUE(transferkit::open_transfer_screen(a));
-  a.kit.click("footer.hikitsugi.ok_btn");
+  EXPECT_TRUE(a.kit.click("footer.hikitsugi.ok_btn"));
   a.lose_server();
   ASSERT_TRUE(a.kit.click("footer.hikitsugi.ok2_btn"));
   a.kit.ticks(3);
@@ -271,7 +274,7 @@ TEST_P(TransferScreenReply, ShowsOnlyACodeAndPasswordThatCanBeTyped) {
   ASSERT_TRUE(a.to_title());
   transferkit::win_progress(a.root(), {});
   ASSERT_TRUE(transferkit::open_transfer_screen(a));
-  a.kit.click("footer.hikitsugi.ok_btn");
+  EXPECT_TRUE(a.kit.click("footer.hikitsugi.ok_btn"));
   server.script("upload_gamedata", {R"({"result_code":1,)" + c.reply + "}"});
   ASSERT_TRUE(a.kit.click("footer.hikitsugi.ok2_btn"));
   a.kit.ticks(2);
@@ -317,7 +320,7 @@ TEST(TransferScreen, OneCodePerTap) {
   ASSERT_TRUE(a.to_title());
   transferkit::win_progress(a.root(), transferkit::order_keys(3));
   ASSERT_TRUE(transferkit::open_transfer_screen(a));
-  a.kit.click("footer.hikitsugi.ok_btn");
+  EXPECT_TRUE(a.kit.click("footer.hikitsugi.ok_btn"));
   a.kit.sound.take_log();
   taps(a.kit, "footer.hikitsugi.ok2_btn", 2);
   auto* screen = rt::as<game::TransferScreen>(a.kit.find("footer.hikitsugi"));
@@ -427,7 +430,7 @@ TEST(TransferInDialog, TheFormFiltersWhatIsTypedAndClosesBackToTheButton) {
   // Reopened later in the run, the form shows what was issued or typed.
   d.kit.root().set("Temp_relation_code", "555000111");
   d.kit.root().set("Temp_relation_pass", "Pass22");
-  d.kit.click("hikitsugi_dialog.hikitsugi_btn");
+  EXPECT_TRUE(d.kit.click("hikitsugi_dialog.hikitsugi_btn"));
   EXPECT_EQ(d.field("Text_relationCode")->text(), "555000111");
   EXPECT_EQ(d.field("Text_relationPassword")->text(), "Pass22");
   d.kit.sound.take_log();
@@ -512,7 +515,7 @@ TEST(TransferInDialog, BadCodesAndPasswordsChangeNothing) {
   ASSERT_TRUE(c.to_title());
   const std::map<std::string, Value> fresh = c.iroiro().device();
   ASSERT_TRUE(transferkit::open_form(c, issued));
-  c.kit.click("hikitsugi_dialog.ok_btn");
+  EXPECT_TRUE(c.kit.click("hikitsugi_dialog.ok_btn"));
   c.kit.ticks(2);
   EXPECT_NE(c.error_text().find("使用済み"), std::string::npos) << c.error_text();
   EXPECT_EQ(c.iroiro().device(), fresh);

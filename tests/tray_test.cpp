@@ -55,7 +55,7 @@ bool none_armed(GameKit& kit) {
 }
 
 // Waits until panel n can be tapped, taps it, waits until its turn is over.
-bool tap(GameKit& kit, int n) {
+[[nodiscard]] bool tap(GameKit& kit, int n) {
   if (!kit.until([&] { return armed(kit, n); }, 5000)) return false;
   if (!kit.click(path_of(n))) return false;
   return kit.until([&] { return kit.root().get("quorrel_chu") == Value(0); }, 5000);
@@ -100,9 +100,8 @@ std::vector<std::string> achievements(const std::vector<std::string>& calls) {
 }
 
 std::string two_digits(int n) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", n);
-  return buf;
+  std::string digits = std::to_string(n);
+  return digits.size() < 2 ? "0" + digits : digits;
 }
 
 TEST(TrayDeal, SameOrderTwiceScoresThirtyThenTenAndKeepsTheKeyOnce) {
@@ -287,18 +286,18 @@ TEST(TrayTaps, EveryPanelIsDisarmedWhileDealingDuringATurnAndAfterTheFinish) {
   GameKit kit;
   kit.to_title();
   kit.root().S_iroiro().set("s_usrId", "1234");
-  kit.click("title_btn");
+  EXPECT_TRUE(kit.click("title_btn"));
   ASSERT_TRUE(kit.until([&] { return kit.find("panel.p1") && tray(kit).current_frame() >= 3; }));
   EXPECT_TRUE(none_armed(kit));
   kit.sound.take_log();
-  kit.click(path_of(1));  // face down: nothing happens
+  EXPECT_TRUE(kit.click(path_of(1)));  // face down: nothing happens
   EXPECT_EQ(count(kit.sound.take_log(), "p_push"), 0);
   EXPECT_TRUE(tray(kit).junban_array.as_list()->empty());
 
   ASSERT_TRUE(kit.until([&] { return armed(kit, 1); }));
   ASSERT_TRUE(kit.click(path_of(5)));
   EXPECT_TRUE(none_armed(kit));
-  for (int n : {1, 5, 10}) kit.click(path_of(n));
+  for (int n : {1, 5, 10}) EXPECT_TRUE(kit.click(path_of(n)));
   EXPECT_EQ(texts(tray(kit).junban_array), std::vector<std::string>{"p5"});
   EXPECT_EQ(panel(kit, 1).current_label(), "kinshi");
   ASSERT_TRUE(kit.until([&] { return kit.root().get("quorrel_chu") == Value(0); }));
@@ -308,7 +307,7 @@ TEST(TrayTaps, EveryPanelIsDisarmedWhileDealingDuringATurnAndAfterTheFinish) {
   ASSERT_TRUE(play(kit, {1, 2, 3, 4, 6, 7, 8, 9, 10}));
   ASSERT_TRUE(scored(kit));
   EXPECT_TRUE(none_armed(kit));
-  for (int n = 1; n <= 10; ++n) kit.click(path_of(n));
+  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(kit.click(path_of(n)));
   EXPECT_TRUE(kit.root().get("panel_zumi_i") == Value(10));
   EXPECT_EQ(tray(kit).junban_array.as_list()->size(), 10u);
 }
@@ -372,7 +371,7 @@ TEST(TrayFirstDeal, OpensAnEmptyOrderListAndTheHowToPlayOnce) {
   rt::Store& iroiro = kit.root().S_iroiro();
   iroiro.set("s_usrId", "1234");
   EXPECT_TRUE(iroiro.get("s_order") == Value(0));
-  kit.click("title_btn");
+  EXPECT_TRUE(kit.click("title_btn"));
   ASSERT_TRUE(kit.until([&] { return kit.find("panel") && tray(kit).current_frame() >= 2; }));
   Value orders = iroiro.get("s_order");
   ASSERT_TRUE(orders.is_list());

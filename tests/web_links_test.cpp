@@ -9,8 +9,11 @@
 #include <string>
 
 #include "runtime/files.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using game::WebLinkSettings;
 

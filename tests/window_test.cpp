@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "support/store_fixtures.h"
 
 namespace app {
 namespace {
@@ -155,8 +156,32 @@ TEST_F(WindowRun, NoVideoIsExitCodeTwo) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run_window(session), 2);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("cannot open a window"), std::string::npos);
+  EXPECT_NE(err.find("no display to open a window on"), std::string::npos);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+// The window shows the stage and the bands as far as the root's letterbox
+// offsets reach for the device's screen, nothing parked beyond.
+TEST(WindowArea, FollowsTheRootsLetterboxOffsets) {
+  struct Case {
+    int w, h;
+    rt::Rect shown;
+  };
+  const Case cases[] = {{480, 800, {0, 0, 480, 800}},
+                        {600, 800, {-60, 0, 600, 800}},
+                        {480, 1000, {0, -100, 480, 1000}}};
+  for (const Case& c : cases) {
+    support::TempDir dir;
+    Options o;
+    o.headless = true;
+    o.data_dir = dir.file("data");
+    o.server = "http://127.0.0.1:1";
+    o.screen_w = c.w, o.screen_h = c.h;
+    auto session = make_session(o);
+    for (int i = 0; i < 3; ++i) session->stage->tick();
+    ASSERT_TRUE(session->window_area);
+    EXPECT_EQ(session->window_area(), std::optional<rt::Rect>(c.shown)) << c.w << "x" << c.h;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The normal cube world's order of a deal: arrivals, replays oldest first, the
 // hobbit's turns, one `end` per step and the endings after the tenth. Items
-// are doubles that hand on as the real ones do, so the order is what is pinned.
+// are doubles that hand on as the real ones do, so the order is what is pinned;
+// the scenes are played to their scored end with the real items.
 
 #include "world/world.h"
 
@@ -11,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "support/forced_ending.h"
 #include "support/game_kit.h"
 #include "support/world_doubles.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using rt::Value;
 using Steps = std::vector<std::vector<std::string>>;
@@ -191,7 +196,8 @@ void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 class Endings : public WorldOrder, public ::testing::WithParamInterface<EndingCase> {};
 
 // The tenth step is the hobbit's: its idle turn calls `end` and steps the world
-// back, and the ending still plays.
+// back, and the ending still plays. How the scenes end is pinned with the real
+// items below.
 TEST_P(Endings, TenthEndPicksTheFirstMatchingEnding) {
   const EndingCase& c = GetParam();
   ASSERT_EQ(play({1, 2, 3, 4, 5, 6, 7, 8, 10}).size(), 9u);
@@ -204,25 +210,19 @@ TEST_P(Endings, TenthEndPicksTheFirstMatchingEnding) {
     EXPECT_EQ(world().current_frame(), 1429);
     EXPECT_TRUE(world().is_playing());
     EXPECT_EQ(kit.root().get("cong_chu"), Value(1));
-    kit.ticks(120);
-    EXPECT_EQ(world().current_frame(), 1540);
+    ASSERT_TRUE(kit.until([&] { return world().current_frame() == 1540; }, 200));
+    EXPECT_FALSE(world().is_playing()) << "waits for the level-7 pipe";
     EXPECT_EQ(kit.find("all.chijo02")->current_label(), "cong");
   } else if (ending == "the sub-clear scene") {
-    EXPECT_EQ(world().current_frame(), 1541);
+    EXPECT_EQ(world().current_frame(), 1520);
     EXPECT_TRUE(world().is_playing());
-    kit.ticks(80);
-    EXPECT_EQ(world().current_frame(), 1610);
-    EXPECT_EQ(kit.find("all.chijo02")->current_label(), "last_skip");
+    EXPECT_EQ(kit.root().get("cong_chu"), Value(0));
   } else if (ending == "the pipe ring") {
     EXPECT_EQ(kit.find("all.t7.paip02")->current_label(), "kick_wakka");
     EXPECT_EQ(world().current_frame(), 13);
   } else {
     EXPECT_EQ(kit.find("panel")->current_label(), "finish");
   }
-  // Only the plain finish hands the deal back to the tray by itself; the scenes
-  // end in item clips that these doubles do not play.
-  const bool scored = kit.until([&] { return kit.root().get("game_owari") == Value(1); }, 600);
-  EXPECT_EQ(scored, ending == "plain finish");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Endings, ::testing::ValuesIn(kEndings),
@@ -259,6 +259,60 @@ TEST_F(WorldOrder, ASecondEndInOneStepIsDroppedWithATraceLine) {
   EXPECT_EQ(world().ends_dropped(), 1);
   ASSERT_EQ(play({2}), (Steps{{"arrive p2", "replay p1", "end"}}));
 }
+
+// ---- the scenes, with every real clip in place -------------------------------------------
+
+struct SceneCase {
+  const char* name;
+  testkit::RootValues conditions;
+  int cong_chu;
+  const char* finisher;  // the clip that ends the scene, and the frame it rests on
+  int finisher_frame;
+};
+
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneEndings : public ::testing::TestWithParam<SceneCase> {};
+
+// Both scenes reach the level-7 pipe, which plays its shot and then the world
+// on from its wait at 1540; the chain ends the deal like a plain finish.
+TEST_P(SceneEndings, ForcedBeforeTheTenthTapEndInAScoredDeal) {
+  const SceneCase& c = GetParam();
+  testkit::GameKit kit;
+  kit.to_dealt_tray();
+  kit.root().S_iroiro().set("cong_ok", 1);  // the first five medals are pinned elsewhere
+  auto uploads = [&] {
+    return std::count(kit.online.calls.begin(), kit.online.calls.end(), "ReqUploadOrder");
+  };
+  const auto uploads_before = uploads();
+  ASSERT_TRUE(testkit::play_forced_deal(kit, c.conditions));
+  EXPECT_EQ(kit.root().get("cong_chu"), Value(c.cong_chu));
+  EXPECT_EQ(kit.root().get("game_owari"), Value(0)) << "a scene, not a plain finish";
+  ASSERT_TRUE(kit.until([&] { return kit.root().get("game_owari") == Value(1); }, 3000));
+
+  EXPECT_EQ(kit.find(c.finisher)->current_frame(), c.finisher_frame);
+  EXPECT_EQ(kit.root().S_iroiro().get("score_i"), Value(30)) << "a new order";
+  EXPECT_EQ(kit.root().S_iroiro().get(testkit::order_key(testkit::kForcedOrder)), Value(1));
+  EXPECT_EQ(uploads(), uploads_before + 1);
+  for (int n = 1; n <= 10; ++n)
+    EXPECT_EQ(kit.find("panel.p" + std::to_string(n))->current_frame(), 60) << "result panel " << n;
+  EXPECT_EQ(kit.find("footer.retry")->current_label(), "tenmetsu");
+  // The world has played its scene to the end, and the deal was scored once.
+  ASSERT_TRUE(kit.until([&] { return kit.find("all")->current_frame() == 1610; }, 600));
+  EXPECT_EQ(kit.find("all.chijo02")->current_label(), "last_skip");
+  kit.ticks(300);
+  EXPECT_EQ(kit.root().S_iroiro().get("score_i"), Value(30));
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+const SceneCase kScenes[] = {
+    {"clear", testkit::clear_conditions(), 1, "all.paip4_5", 134},
+    // No revived bone: the level-7 pipe's "dame" drops the ball on the headless body.
+    {"sub_clear", testkit::sub_clear_conditions(), 0, "all.t7.kubi_nashi", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(RealItems, SceneEndings, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- invariants over many orders -------------------------------------------------------
 

@@ -13,8 +13,11 @@
 #include "world/blocks.h"
 #include "world/world.h"
 #include "world/world_names.h"
+#include "support/case_name.h"
 
 namespace {
+
+using testkit::PrintTo;
 
 using rt::Value;
 using Vars = std::vector<std::pair<const char*, Value>>;
@@ -103,6 +106,7 @@ class HeadDecision : public WorldTimeline, public ::testing::WithParamInterface<
 
 TEST_P(HeadDecision, FrameFourteenDecidesInOrder) {
   const HeadCase& c = GetParam();
+  world().goto_and_stop(13);  // the hobbit has arrived, with its figures
   set(c.root);
   world().set("neteru", c.neteru);
   world().set("catch_chu", c.catch_chu);

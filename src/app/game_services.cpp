@@ -5,6 +5,7 @@
 #include "online/game_service_settings.h"
 #include "online/server_client.h"
 #include "online/web_links.h"
+#include "root/sound_table.h"
 #include "runtime/app_info.h"
 #include "runtime/data_dir.h"
 #include "runtime/desktop_extensions.h"
@@ -20,13 +21,13 @@ GameServices::GameServices(const Options& o)
   stores = std::make_unique<rt::SqliteStoreHost>(data_dir);
   // Headless runs play nothing and keep the log; the window plays through SDL too.
   sound = o.headless ? std::make_unique<rt::SoundLog>()
-                     : std::make_unique<rt::SoundLog>(std::make_unique<rt::SdlSoundPlayer>());
+                     : std::make_unique<rt::SoundLog>(std::make_unique<rt::SdlSoundPlayer>(game::sound_book()));
   http = std::make_unique<rt::CurlHttp>(rt::CurlHttp::Settings{});
-  rt::DesktopAppServices::Settings app_settings;
+  app::DesktopAppServices::Settings app_settings;
   app_settings.data_dir = data_dir;
   app_settings.language = o.lang;
   app_settings.headless = o.headless;
-  app = std::make_unique<rt::DesktopAppServices>(app_settings);
+  app = std::make_unique<app::DesktopAppServices>(app_settings);
   extensions = std::make_unique<rt::ExtensionBridge>();
   rt::install_desktop_extensions(
       *extensions, {kGameServiceExtension, kSocialExtension, kAdvertisingExtension}, *stores,

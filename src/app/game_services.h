@@ -9,7 +9,7 @@
 #include "online/native_wrappers.h"
 #include "online/online.h"
 #include "root/platform.h"
-#include "runtime/app_services.h"
+#include "app/desktop_app_services.h"
 #include "runtime/curl_http.h"
 #include "runtime/extensions.h"
 #include "runtime/sound.h"
@@ -32,7 +32,7 @@ struct GameServices {
   std::unique_ptr<rt::SqliteStoreHost> stores;
   std::unique_ptr<rt::SoundLog> sound;
   std::unique_ptr<rt::CurlHttp> http;
-  std::unique_ptr<rt::DesktopAppServices> app;
+  std::unique_ptr<app::DesktopAppServices> app;
   std::unique_ptr<rt::ExtensionBridge> extensions;
   std::unique_ptr<game::Online> online;
   std::unique_ptr<game::Platform> platform;

@@ -57,10 +57,15 @@ class Driver {
     return Step::kNext;
   }
   // Ticks until done() holds, checking before the first tick and after each.
+  // A wait that cannot come true any more ends at once with `hopeless`'s reason.
   Step wait_for(const std::function<bool()>& done, long within, const std::string& what,
-                const std::function<std::string()>& detail = {}) {
+                const std::function<std::string()>& detail = {},
+                const std::function<std::optional<std::string>()>& hopeless = {}) {
     for (long i = 0;; ++i) {
       if (done()) return Step::kNext;
+      if (hopeless) {
+        if (auto why = hopeless()) return fail(*why);
+      }
       if (i == within) break;
       if (tick()) return Step::kExited;
     }
@@ -150,13 +155,17 @@ class Driver {
     s_.stage->post_tap(t.at);
     return tick() ? Step::kExited : Step::kNext;
   }
+  // As a person types: a tap on the field, then the keys to whatever took the focus.
   Step perform(const cmd::Type& t) {
     std::string why;
     rt::Clip* c = resolve(t.path, why);
     if (!c) return fail(why);
-    auto* field = rt::as<rt::InputField>(c);
-    if (!field) return fail(t.path.text + " is not an input field");
-    field->type(t.text);
+    if (!rt::as<rt::InputField>(c)) return fail(t.path.text + " is not an input field");
+    rt::ClipRef field(c);
+    if (Step step = tap_clip(t.path, true); step != Step::kNext) return step;
+    if (!field.get() || s_.stage->focused() != field.get())
+      return fail(t.path.text + " did not take the focus: something in front took the tap");
+    s_.stage->type_text(t.text);
     return Step::kNext;
   }
   Step perform(const cmd::KeyBack&) { return post_and_tick(rt::InputKind::kBack); }
@@ -167,9 +176,16 @@ class Driver {
     if (!h.panel_ready || !h.panel_path || !h.turn_over || !h.scored) {
       return fail("deal is not available");
     }
+    auto no_tray = [&]() -> std::optional<std::string> {
+      if (!h.tray_coming || h.tray_coming()) return std::nullopt;
+      rt::Clip* root = s_.stage->root();
+      std::string label = root ? root->current_label() : std::string();
+      return "deal: no tray on this screen (root@label=" + format_value(rt::Value(label)) + ")";
+    };
     for (int n : d.panels) {
       std::string panel = "deal: panel " + std::to_string(n);
-      Step step = wait_for([&] { return h.panel_ready(n); }, kDefaultWithin, panel + " ready");
+      Step step =
+          wait_for([&] { return h.panel_ready(n); }, kDefaultWithin, panel + " ready", {}, no_tray);
       if (step != Step::kNext) return step;
       std::string why;
       auto path = parse_path(h.panel_path(n), why);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -381,9 +382,14 @@ ParsedScript parse_script(std::string_view text) {
 ParsedScript load_script(const std::string& file) {
   std::string text;
   bool read = false;
+  std::error_code ec;
   if (file == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), {});
     read = !std::cin.bad();
+  } else if (std::filesystem::is_directory(file, ec)) {
+    ParsedScript out;
+    out.error = ScriptError{0, "cannot read " + file + ": it is a folder"};
+    return out;
   } else if (std::ifstream in(file, std::ios::binary); in) {
     std::ostringstream buf;
     buf << in.rdbuf();

@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <utility>
@@ -78,6 +79,17 @@ void wire_game_hooks(Session& s) {
     rt::Clip* root = stage.root();
     rt::Clip* panel = root ? root->child("panel").child("p" + std::to_string(n)).get() : nullptr;
     return panel && panel->current_label() == "on_stay";
+  };
+  // The root moves on to a deal, or holds one on the screen.
+  s.hooks.tray_coming = [&stage] {
+    rt::Clip* root = stage.root();
+    return root && (root->is_playing() || root->child("panel"));
+  };
+  // The root's letterbox offsets say how far into the bands the game places things.
+  s.window_area = [root_var]() -> std::optional<rt::Rect> {
+    const double x = std::max(0.0, root_var("kakushukuSlideX").to_number());
+    const double y = std::max(0.0, root_var("kakushukuSlideY").to_number());
+    return rt::Rect{-x, -y, rt::kStageWidth + 2 * x, rt::kStageHeight + 2 * y};
   };
   s.hooks.turn_over = [root_var] { return root_var("quorrel_chu") == rt::Value(0); };
   s.hooks.scored = [root_var] { return root_var("game_owari") == rt::Value(1); };

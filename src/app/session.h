@@ -34,6 +34,8 @@ struct DriverHooks {
   std::function<std::string(int panel)> panel_path;
   std::function<bool()> turn_over;
   std::function<bool()> scored;
+  // While false, `deal` fails at once: no tray on the screen and none on its way.
+  std::function<bool()> tray_coming;
   // `--network sync`: called before each tick; blocks until every request that
   // is out has finished (Http::wait_all), so its reply comes on that tick.
   std::function<void()> wait_network;
@@ -50,6 +52,9 @@ struct Session {
   std::unique_ptr<GameServices> services;  // the game's devices; none for the demo
   std::unique_ptr<rt::Stage> stage;
   DriverHooks hooks;
+  // The part of the stage's space the window shows (nothing beyond it): the
+  // stage and the bands the game moves things into. Unset: everything.
+  std::function<std::optional<rt::Rect>()> window_area;
   bool exit_requested = false;  // the game asked to quit
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "runtime/clip.h"
@@ -112,7 +114,7 @@ class Frame {
  public:
   explicit Frame(SDL_Renderer* r) : renderer_(r) {}
 
-  bool draw(const rt::Clip* root, int w, int h) {
+  bool draw(const rt::Clip* root, int w, int h, const std::optional<rt::Rect>& shown) {
     if (!texture_ || !surface_ || surface_->width() != w || surface_->height() != h) {
       texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, w, h));
@@ -123,7 +125,7 @@ class Frame {
       surface_ = std::make_unique<rt::Surface>(w, h);
     }
     if (root) {
-      rt::render_window(*surface_, *root);
+      rt::render_window(*surface_, *root, shown);
     } else {
       surface_->fill(rt::Color::hex(0x000000));
     }
@@ -155,10 +157,27 @@ double tick_interval(const rt::Stage& stage) {
 
 }  // namespace
 
+// With no display SDL falls back to a driver that shows nothing, and a window
+// nobody sees would run until killed. Such a driver is taken only when asked for.
+bool invisible_driver_not_asked_for() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+    return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || std::strcmp(asked, driver) != 0;
+}
+
+constexpr const char* kNoDisplay =
+    "quorrel: no display to open a window on (is DISPLAY set?); --headless runs without one";
+
 int run_window(Session& s) {
   VideoSubsystem video;
   if (!video.ok) {
-    std::fprintf(stderr, "quorrel: cannot open a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "%s: %s\n", kNoDisplay, SDL_GetError());
+    return 2;
+  }
+  if (invisible_driver_not_asked_for()) {
+    std::fprintf(stderr, "%s\n", kNoDisplay);
     return 2;
   }
   const WindowSize size = initial_size(s.options);
@@ -211,7 +230,7 @@ int run_window(Session& s) {
     if (now < next_tick) continue;
     stage.tick();
     if (s.exit_requested) break;
-    frame.draw(stage.root(), px_w, px_h);
+    frame.draw(stage.root(), px_w, px_h, s.window_area ? s.window_area() : std::nullopt);
     next_tick += tick_interval(stage);
     if (now - next_tick > kMaxLag) next_tick = now + tick_interval(stage);
   }

@@ -1,6 +1,8 @@
 #include "clips/button.h"
 
-#include <deque>
+#include <utility>
+
+#include "clips/owned_class.h"
 
 namespace game {
 
@@ -16,15 +18,9 @@ void Button::draw(rt::Canvas& c) const {
 }
 
 void register_button(rt::ClipRegistry& registry, const std::string& class_name, ButtonLook look) {
-  struct Class {
-    rt::ClipTable table;
-    ButtonLook look;
-  };
-  static std::deque<Class> classes;  // tables and looks live as long as the program
-  auto& k = classes.emplace_back();
-  k.table.class_name = class_name;
-  k.look = std::move(look);
-  registry.add(class_name, [&k] { return std::make_shared<Button>(k.table, k.look); });
+  rt::ClipTable table;
+  table.class_name = class_name;
+  register_owned_class<Button>(registry, std::move(table), std::move(look));
 }
 
 }  // namespace game

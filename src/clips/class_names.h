@@ -36,5 +36,7 @@ inline constexpr const char* kMessageDialog = "OKダイアログall_51";
 inline constexpr const char* kCurtain = "幕m_12";
 inline constexpr const char* kSplashCurtain = "幕_スプラッシュ_m_14";
 inline constexpr const char* kButton = "ボタン";
+inline constexpr const char* kFirstMedalHolder = "メダル_最初の5枚mm_138";  // medal_shoki5
+inline constexpr const char* kFirstMedal = "メダル_最初の5枚m_139";
 
 }  // namespace game::cls

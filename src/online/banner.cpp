@@ -124,7 +124,7 @@ void BannerGlue::Wendaro_ShowBanner() {
   if (!r) return;
   const Value id = r->S_iroiro().get("s_usrId");
   // The empty text equals 0 loosely: nothing is asked without a user id.
-  if (GameRoot::missing(id) || r->get("wendaroUsrId") == id) return;
+  if (GameRoot::missing(id) || id == Value("") || r->get("wendaroUsrId") == id) return;
   wendo_->sendConversion(UserIdText(id));
   wendo_->sendSession();
   wendo_->showAd(WendaroAdType_Banner, 1);

@@ -25,6 +25,9 @@ class CacheFile {
   // The absolute path; empty once removed.
   const std::string& path() const { return file_.path(); }
   bool remove() { return file_.remove(); }
+  // Leaves the file for another app to read after this object goes; the sweep
+  // at the next start removes it. Its path.
+  std::string release() { return file_.release(); }
 
  private:
   explicit CacheFile(rt::TempFile file) : file_(std::move(file)) {}

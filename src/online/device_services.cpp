@@ -2,6 +2,7 @@
 
 #include "online/cache_file.h"
 #include "online/game_service_screens.h"
+#include "online/inquiry.h"
 #include "root/game_root.h"
 
 namespace game {
@@ -27,8 +28,11 @@ void DeviceServices::attach(GameRoot& root) {
   sharing_.reset();
   game_service_.reset();
   root_ = rt::ClipRef(&root);
-  if (!root.platform().data_dir.empty())
-    CacheFile::remove_stale(SharingGlue::cache_dir(root), kSharePicturePrefix, kSharePictureSuffix);
+  if (!root.platform().data_dir.empty()) {
+    const std::string cache = SharingGlue::cache_dir(root);
+    CacheFile::remove_stale(cache, kSharePicturePrefix, kSharePictureSuffix);
+    CacheFile::remove_stale(cache, kInquiryPagePrefix, kInquiryPageSuffix);
+  }
   game_service_ = std::make_unique<GameServiceGlue>(root);
   game_service_->GameService_Init();
   sharing_ = std::make_unique<SharingGlue>(root);

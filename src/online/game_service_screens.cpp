@@ -83,8 +83,20 @@ std::optional<rt::Rect> GameServiceButton::art_bounds() const { return kButtonBo
 namespace {
 constexpr rt::Rect kStage{0, 0, 480, 800};
 constexpr rt::Rect kCard{30, 90, 420, 620};
-constexpr int kColumns = 6;
-constexpr double kCellW = 58, kCellH = 40, kGap = 5;
+constexpr double kRowH = 16;
+
+// An achievement's name of the settings as a player reads it:
+// "achievement_get_the_key" shows as "get the key".
+std::string achievement_title(int index) {
+  std::string name = achievement_names()[index];
+  if (name.starts_with("achievement_")) name.erase(0, 12);
+  std::string out;
+  for (char ch : name) {
+    if (ch != '_') out += ch;
+    else if (!out.empty() && out.back() != ' ') out += ' ';
+  }
+  return out;
+}
 }  // namespace
 
 ServiceBoard::ServiceBoard(Kind kind) : kind_(kind) { set_name(kServiceBoardName); }
@@ -145,17 +157,17 @@ void ServiceBoard::draw_achievements(rt::Canvas& c) const {
   draw_centred_text(
       c, std::to_string(achievements_held()) + " / " + std::to_string(kAchievementCount),
       {kCard.x, kCard.y + 70, kCard.w, 36}, {22, palette::kInk, rt::Align::kCenter, true});
-  const double grid_w = kColumns * kCellW + (kColumns - 1) * kGap;
-  const double left = kCard.x + (kCard.w - grid_w) / 2, top = kCard.y + 112;
+  // Two columns of names, each marked held or still locked.
+  const double column_w = (kCard.w - 40) / 2, top = kCard.y + 112;
+  const int rows = (kAchievementCount + 1) / 2;
   for (int i = 0; i < kAchievementCount; ++i) {
-    const double x = left + (i % kColumns) * (kCellW + kGap);
-    const double y = top + (i / kColumns) * (kCellH + kGap);
+    const double x = kCard.x + 20 + (i / rows) * column_w;
+    const double y = top + (i % rows) * kRowH;
     const bool got = held(i);
-    c.rounded_rect(x, y, kCellW, kCellH, 8);
-    c.fill(got ? palette::kGold : palette::kSky, true);
-    c.stroke(got ? palette::kButtonDark : palette::kDisabled, 1.5);
-    draw_centred_text(c, std::to_string(i), {x, y, kCellW, kCellH},
-                      {16, got ? palette::kInk : palette::kDisabled, rt::Align::kCenter, true});
+    c.rounded_rect(x + 2, y + 1, column_w - 4, kRowH - 2, 4);
+    c.fill(got ? palette::kGold : palette::kSky);
+    c.text((got ? "✓ " : "・ ") + achievement_title(i), {x + 8, y, column_w - 12, kRowH},
+           {11, got ? palette::kInk : palette::kDisabled, rt::Align::kLeft, got});
   }
 }
 
@@ -171,9 +183,11 @@ void ServiceBoard::draw_leaderboard(rt::Canvas& c) const {
   if (best && std::isfinite(*best)) shown = rt::number_to_text(std::floor(*best));
   c.rounded_rect(kCard.x + 40, kCard.y + 200, kCard.w - 80, 120, 16);
   c.fill(palette::kGold);
-  draw_centred_text(c, "1", {kCard.x + 50, kCard.y + 200, 60, 120},
-                    {40, palette::kInk, rt::Align::kCenter, true});
-  draw_centred_text(c, shown, {kCard.x + 110, kCard.y + 200, kCard.w - 160, 120},
+  // One player on this device: the best score is first, once there is one.
+  const std::string rank = !best ? "-" : in_language(*this, "1位", "#1");
+  draw_centred_text(c, rank, {kCard.x + 50, kCard.y + 200, 80, 120},
+                    {34, palette::kInk, rt::Align::kCenter, true});
+  draw_centred_text(c, shown, {kCard.x + 130, kCard.y + 200, kCard.w - 180, 120},
                     {36, palette::kInk, rt::Align::kCenter, true});
   draw_centred_text(c, in_language(*this, "あなたの記録", "Your best"),
                     {kCard.x, kCard.y + 330, kCard.w, 32},

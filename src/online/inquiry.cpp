@@ -1,5 +1,9 @@
 #include "online/inquiry.h"
 
+#include <optional>
+
+#include "online/cache_file.h"
+#include "online/sharing.h"
 #include "online/signup.h"
 #include "online/web_links.h"
 #include "root/game_root.h"
@@ -54,9 +58,9 @@ std::string property_value(std::string_view properties, std::string_view key) {
 
 std::string GetDeviceInfoForAndroid(rt::AppServices* app, const std::string& key) {
   if (GetDeviceType(app) != DeviceType_Android) return "";
-  const std::string text = app->read_system_text(rt::kAndroidPropertiesPath);
+  const std::string text = app->read_system_text(kAndroidPropertiesPath);
   if (text.empty()) {
-    rt::trace(std::string("device properties: nothing read from ") + rt::kAndroidPropertiesPath);
+    rt::trace(std::string("device properties: nothing read from ") + kAndroidPropertiesPath);
     return "";
   }
   return property_value(text, key);
@@ -133,19 +137,64 @@ std::string url_encode(std::string_view text) {
 }
 
 std::string InquiryAddress(GameRoot& root) {
-  std::string url = MakeURL(root.platform().web_links, Url_Inquiry(root.platform().web_links));
-  if (url.empty()) return url;
-  char joiner = url.find('?') == std::string::npos ? '?' : '&';
-  for (const auto& [name, value] : InquiryForm(root)) {
-    url += joiner + url_encode(name) + "=" + url_encode(value);
-    joiner = '&';
+  return MakeURL(root.platform().web_links, Url_Inquiry(root.platform().web_links));
+}
+
+namespace {
+
+std::string html_escape(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// file:// and the path, each of its parts percent-encoded.
+std::string file_url(const std::string& path) {
+  std::string url = "file://";
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    url += url_encode(std::string_view(path).substr(start, slash - start));
+    if (slash < path.size()) url += '/';
+    start = slash + 1;
   }
   return url;
 }
 
+}  // namespace
+
+std::string InquiryPage(GameRoot& root) {
+  const std::string address = InquiryAddress(root);
+  if (address.empty()) return "";
+  std::string page =
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Inquiry</title></head>\n"
+      "<body onload=\"document.forms[0].submit()\">\n<form method=\"post\" action=\"" +
+      html_escape(address) + "\" enctype=\"application/x-www-form-urlencoded\">\n";
+  for (const auto& [name, value] : InquiryForm(root))
+    page += "<input type=\"hidden\" name=\"" + html_escape(name) + "\" value=\"" +
+            html_escape(value) + "\">\n";
+  page += "<noscript><button type=\"submit\">Send</button></noscript>\n</form></body></html>\n";
+  return page;
+}
+
 void OpenInquiryForm(GameRoot& root) {
   root.se_F("egg_go");
-  open_web_page(root, InquiryAddress(root));
+  const std::string page = InquiryPage(root);
+  if (page.empty()) return rt::trace("inquiry: no address for this server kind");
+  std::optional<CacheFile> file = CacheFile::write(SharingGlue::cache_dir(root), kInquiryPagePrefix,
+                                                   kInquiryPageSuffix, page);
+  if (!file) return rt::trace("inquiry: the form's page cannot be written; nothing opens");
+  open_web_page(root, file_url(file->release()));
 }
 
 }  // namespace game

@@ -17,6 +17,9 @@ namespace game {
 
 class GameRoot;
 
+// The properties file an Android device has, where the game reads its model and OS.
+inline constexpr const char* kAndroidPropertiesPath = "/system/build.prop";
+
 inline constexpr int DeviceType_iPhone = 0;
 inline constexpr int DeviceType_Android = 1;
 inline constexpr int DeviceType_Unknown = 2;
@@ -54,10 +57,16 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 FormFields InquiryForm(GameRoot& root);
 // Percent-encodes all but letters, digits and "-._~".
 std::string url_encode(std::string_view text);
-// The form's address (MakeURL of Url_Inquiry) with the fields as its query:
-// the browser is handed an address, so the form travels in it.
+// The form's address (MakeURL of Url_Inquiry), empty for an unknown server kind.
 std::string InquiryAddress(GameRoot& root);
-// The dialog's OK: sound "egg_go", then the form opens in the browser.
+// A page that posts the fields to the address as soon as the browser shows it
+// (URL-encoded, as a form does).
+std::string InquiryPage(GameRoot& root);
+// The page's files in the cache folder: written by OpenInquiryForm, left for
+// the browser and swept at the next start.
+inline constexpr const char* kInquiryPagePrefix = "inquiry-";
+inline constexpr const char* kInquiryPageSuffix = ".html";
+// The dialog's OK: sound "egg_go", then the page opens in the browser.
 void OpenInquiryForm(GameRoot& root);
 
 }  // namespace game

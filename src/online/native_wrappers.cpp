@@ -37,12 +37,21 @@ bool contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
 
-// The bridge's one game-service instance while something holds it.
-std::map<const rt::ExtensionBridge*, std::weak_ptr<GooglePlayGameServices>>&
+// The bridge's one game-service instance while something holds it, by the
+// bridge's identity: a bridge made where a dead one was never finds its instance.
+using BridgeKey = std::weak_ptr<const void>;
+std::map<BridgeKey, std::weak_ptr<GooglePlayGameServices>, std::owner_less<BridgeKey>>&
 game_service_instances() {
-  static std::map<const rt::ExtensionBridge*, std::weak_ptr<GooglePlayGameServices>> instances;
-  std::erase_if(instances, [](const auto& entry) { return entry.second.expired(); });
+  static std::map<BridgeKey, std::weak_ptr<GooglePlayGameServices>, std::owner_less<BridgeKey>>
+      instances;
+  std::erase_if(instances, [](const auto& entry) {
+    return entry.first.expired() || entry.second.expired();
+  });
   return instances;
+}
+
+BridgeKey key_of(const NativeDevice& device) {
+  return device.extensions ? device.extensions->identity() : BridgeKey();
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ const std::vector<std::string>& GooglePlayGameServices::status_codes() {
 
 Made<GooglePlayGameServices> GooglePlayGameServices::getInstance(const NativeDevice& device) {
   auto& instances = game_service_instances();
-  auto kept = instances.find(device.extensions);
+  auto kept = instances.find(key_of(device));
   if (kept != instances.end())
     if (std::shared_ptr<GooglePlayGameServices> live = kept->second.lock()) return {live, ""};
   return create(device);
@@ -66,7 +75,7 @@ Made<GooglePlayGameServices> GooglePlayGameServices::getInstance(const NativeDev
 
 Made<GooglePlayGameServices> GooglePlayGameServices::create(const NativeDevice& device) {
   auto& instances = game_service_instances();
-  if (instances.count(device.extensions)) {
+  if (device.extensions && instances.count(key_of(device))) {
     rt::trace(std::string("game service: ") + kErrorSingleton);
     return {nullptr, kErrorSingleton};
   }
@@ -77,7 +86,7 @@ Made<GooglePlayGameServices> GooglePlayGameServices::create(const NativeDevice& 
   }
   std::shared_ptr<GooglePlayGameServices> made(
       new GooglePlayGameServices(device, std::move(context)));
-  instances[device.extensions] = made;
+  instances[key_of(device)] = made;
   return {made, ""};
 }
 

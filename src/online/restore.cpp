@@ -38,6 +38,22 @@ void unusable_reply(GameRoot& root, const std::string& why) {
   show_error_dialog(root, ErrorMessage_Network);
 }
 
+// A restore goes on only for the code whose steps are stored; another code
+// starts at its game data. The code is kept beside the step (never the
+// password) and reaches the device with the step's next flush.
+void keep_code_of_restore(GameRoot& root, const std::string& code) {
+  rt::Store& iroiro = root.S_iroiro();
+  const rt::Value kept = iroiro.get(kDownloadCodeKey);
+  const int status = download_status(root);
+  if (status != DownloadSaveData_None && !kept.same(rt::Value(code))) {
+    rt::trace("restore: step " + std::to_string(status) +
+              " belongs to another code; this code starts at the game data");
+    set_download_status(root, DownloadSaveData_None);
+    iroiro.flush();
+  }
+  iroiro.set(kDownloadCodeKey, code);
+}
+
 }  // namespace
 
 Restore::Restore(Transport& transport, TransferRules rules)
@@ -56,6 +72,7 @@ bool Restore::StartDownLoad(std::function<void()> done, const std::string& code,
     return false;
   }
   Function_DownloadData = std::move(done);
+  keep_code_of_restore(*root, code);
   root->set("Temp_relation_code", code);
   root->set("Temp_relation_pass", pass);
   DownloadController();

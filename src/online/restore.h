@@ -3,7 +3,7 @@
 // (the packed save data, the number of orders, the orders page by page, the
 // completion), driven by the step stored in download_status and the page
 // counter stored in download_order_page (store "iroiro"). A chain that stops
-// midway goes on from the stored step at the next start.
+// midway goes on from the stored step at the next start with the same code.
 //
 // The server's order windows are 0-based and half-open: a page of n orders
 // asked from `start` is followed by the window that starts at start + n.
@@ -24,6 +24,8 @@ inline constexpr int DownloadSaveData_None = 0;
 // DownloadSaveData_GameData (1): packed_data.h, whose handler sets it.
 inline constexpr int DownloadSaveData_Complete = 2;
 inline constexpr int Num_DLOrderCount = 1000;  // the server's page size
+// Store "iroiro": the transfer code whose restore download_status follows.
+inline constexpr const char* kDownloadCodeKey = "download_code";
 
 class Restore {
  public:

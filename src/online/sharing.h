@@ -7,8 +7,11 @@
 #include <string>
 
 #include "online/social_client.h"
-#include "runtime/cairo_canvas.h"
 #include "runtime/clip_ref.h"
+
+namespace rt {
+class Surface;  // runtime/cairo_canvas.h: the drawing library stays out of the game's headers
+}
 
 namespace game {
 

@@ -63,13 +63,15 @@ const rt::ClipTable& TransferDialog::table() {
   return t;
 }
 
-// Offered only on a device that has not dealt yet: a restore would otherwise
-// mix two saves.
+// Offered on a device that has not dealt yet (a restore would otherwise mix two
+// saves) and while a restore stands at a later step: its game data brought a
+// dealt save, and only this form can take it on.
 void TransferDialog::first_rest() {
   shift_down(*this);
   GameRoot* root = root_of(*this);
-  const bool fresh = root && root->S_iroiro().get("how_to_shoki") == Value(0);
-  goto_and_stop(fresh ? "stay" : "non");
+  const bool offer = root && (root->S_iroiro().get("how_to_shoki") == Value(0) ||
+                              root->S_iroiro().get("download_status").to_int() != 0);
+  goto_and_stop(offer ? "stay" : "non");
 }
 
 void TransferDialog::offered() {

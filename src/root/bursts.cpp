@@ -130,7 +130,8 @@ void Burst::draw(rt::Canvas& c) const {
   c.restore();
 }
 
-std::optional<rt::Rect> Burst::art_bounds() const { return rt::Rect{-110, -92, 220, 198}; }
+// All it draws on any frame: the plate and the ring at their largest, and the rise.
+std::optional<rt::Rect> Burst::art_bounds() const { return rt::Rect{-128, -135, 256, 265}; }
 
 // ---- LEVELUP各_167 ---------------------------------------------------------------
 

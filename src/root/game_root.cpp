@@ -7,6 +7,7 @@
 #include "online/transfer_dialog.h"
 #include "online/tsuushin_icon.h"
 #include "screens/screen_names.h"
+#include "secret/secret_names.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
 
@@ -41,9 +42,13 @@ const rt::ClipTable& GameRoot::table() {
         ChildSpec{"backdrop", cls::kBackdrop, 1, 70},
         ChildSpec{"all", cls::kWorld, 16, 70, {237, 0}},
         ChildSpec{"panel", cls::kTray, 7, 70, {240, 640}},
-        ChildSpec{"panel_himitsu", cls::kSecretPanel, 7, 70, {732, 640}},
+        // The secret cube and its panel are made afresh on each secret entry.
+        ChildSpec{"all_himitsu", secret_cls::kCube, 35, 70, {240, 0}},
+        ChildSpec{"panel_himitsu", cls::kSecretPanel, 35, 70, {732, 640}},
         ChildSpec{"score_all", cls::kScoreDisplay, 6, 70, {0, 0}},
         ChildSpec{"footer", cls::kFooter, 6, 70, {0, 740}},
+        // Lives with the deal's world: the monster's jaw plays it in the first clear.
+        ChildSpec{"medal_shoki5", cls::kFirstMedalHolder, 16, 70, {240, 400}},
         ChildSpec{"title_logo", cls::kTitleLogo, 4, 4, {240, 250}},
         ChildSpec{"id_version", cls::kIdVersion, 4, 4, {240, 700}},
         ChildSpec{"title_btn", cls::kTitleButton, 4, 4, {240, 520}},

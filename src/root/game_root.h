@@ -71,7 +71,8 @@ class GameRoot : public rt::Clip {
   void tweet_on_F(const std::string& strength);
   void tweet_off_F();
   // ---- screen flow
-  void back_key_F();
+  void back_key_F();  // does nothing while a curtain runs
+  bool curtain_running() const;
   void click_title_F();
   void ResSignUp_Title(const rt::Value& reply);
   void ResSignUp(const rt::Value& reply);

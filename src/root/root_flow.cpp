@@ -9,6 +9,7 @@
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/trace.h"
+#include "secret/level_up_button.h"
 
 namespace game {
 
@@ -231,7 +232,7 @@ void GameRoot::frame52_secret_entry() {
   if (medal.get("get_ari") == Value(1) && medal.get("now_medal_i") < Value(25) &&
       medal.get("himitsu_lvl") < Value(5)) {
     secret.child("modoru").goto_and_stop("off");
-    auto memori = secret.child("memori");
+    auto memori = secret.child("medal_gauge").child("memori");
     memori.set("next_lvl_ok", 0);
     memori.child("m" + std::to_string(medal.get("now_medal_i").to_int() + 1))
         .goto_and_play("go");
@@ -240,7 +241,8 @@ void GameRoot::frame52_secret_entry() {
   secret.child("modoru").goto_and_stop("on");
   child("footer").child("f_medal").goto_and_stop("push_stay");
   set("game_joutai", "himitsu");
-  if (medal.get("lvl_up_ari") == Value(1)) secret.set("lvl_up_active", 1);
+  if (medal.get("lvl_up_ari") == Value(1))
+    if (auto* level_up = secret.child("lvl_up").as<LevelUpButton>()) level_up->active_F();
   tweet_on_F("hikaeme");
 }
 
@@ -269,7 +271,18 @@ void GameRoot::mc_push_F(rt::Clip* clip) {
 
 // ---- the back key ------------------------------------------------------------
 
+// A curtain that runs has a screen change under way: the state still names the
+// screen it leaves (the input lock comes a few frames after the curtain starts).
+bool GameRoot::curtain_running() const {
+  for (const char* name : {"maku", "maku_s"}) {
+    rt::Clip* c = child(name).get();
+    if (c && c->is_playing()) return true;
+  }
+  return false;
+}
+
 void GameRoot::back_key_F() {
+  if (curtain_running()) return;
   const std::string state = get("game_joutai").to_text();
   if (state == "title_gamen") {
     se_F("egg_go");

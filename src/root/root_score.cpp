@@ -1,5 +1,7 @@
 // The total score, score-once marks, medals, bursts and the share offer.
 
+#include <algorithm>
+
 #include "clips/class_names.h"
 #include "online/online.h"
 #include "root/game_root.h"
@@ -38,9 +40,19 @@ void GameRoot::medal_get_F(uint32_t points, const std::string& medal_key) {
 }
 
 namespace {
+// A burst near an edge moves in so that all of it shows on the stage.
+double inside(double at, double art_from, double art_size, double stage_size) {
+  const double low = -art_from, high = stage_size - (art_from + art_size);
+  return low > high ? stage_size / 2 : std::clamp(at, low, high);
+}
+
 void place_burst(GameRoot& root, const char* cls, double x, double y) {
   auto burst = root.stage_ref().make_clip(cls);
   if (!burst) return;
+  if (auto art = burst->art_bounds()) {
+    x = inside(x, art->x, art->w, rt::kStageWidth);
+    y = inside(y, art->y, art->h, rt::kStageHeight);
+  }
   burst->set_position(x, y);
   root.add_child(burst);
 }

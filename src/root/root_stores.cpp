@@ -6,7 +6,12 @@ namespace game {
 
 using rt::Value;
 
-bool GameRoot::missing(const Value& v) { return v.is_unset() || v.is_null() || v == Value(""); }
+// Strict: a stored 0 equals "" under the loose rules, and it is a value.
+bool GameRoot::missing(const Value& v) {
+  if (v.is_unset() || v.is_null()) return true;
+  const std::string* text = v.text();
+  return text && text->empty();
+}
 
 void GameRoot::save_F(const std::string& store_name, const std::string& key, const Value& v) {
   rt::Store& s = store(store_name);

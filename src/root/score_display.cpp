@@ -12,6 +12,7 @@
 #include "root/game_root.h"
 #include "runtime/canvas.h"
 #include "runtime/text_field.h"
+#include "screens/screen_parts.h"
 
 namespace game {
 
@@ -192,7 +193,7 @@ class ShareButton : public rt::Clip {
     c.fill(rt::Color::hex(0x1DA1F2, s.alpha), true);
     c.stroke(rt::Color::hex(0xFFFFFF, s.alpha), 2);
     rt::TextStyle caption{20, rt::Color::hex(0xFFFFFF, s.alpha), rt::Align::kCenter, true};
-    c.text("シェア", {b.x + 44, b.y + 10, b.w - 50, 28}, caption);
+    c.text(in_language(*this, "シェア", "Share"), {b.x + 44, b.y + 10, b.w - 50, 28}, caption);
   }
   std::optional<rt::Rect> art_bounds() const override { return box(share_slide(*this)); }
 

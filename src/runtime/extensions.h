@@ -100,6 +100,9 @@ class ExtensionBridge {
   void pump();
   // Statuses waiting for a pump.
   size_t pending() const;
+  // Lives exactly as long as this bridge: a key no later bridge shares, even
+  // one made at the same address.
+  std::weak_ptr<const void> identity() const { return queue_; }
 
  private:
   std::map<std::string, Factory> factories_;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace rt {
@@ -30,6 +31,8 @@ class TempFile {
   const std::string& path() const { return path_; }
   // Deletes the file now; false when it was already gone.
   bool remove();
+  // Leaves the file where it is for good; its path.
+  std::string release() { return std::exchange(path_, {}); }
 
  private:
   explicit TempFile(std::string path) : path_(std::move(path)) {}

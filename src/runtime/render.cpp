@@ -84,11 +84,15 @@ Point StageFit::to_stage(Point px) const {
 
 Matrix StageFit::matrix() const { return {scale, 0, 0, scale, offset_x, offset_y}; }
 
-void render_window(Surface& target, const Clip& root) {
+void render_window(Surface& target, const Clip& root, const std::optional<Rect>& shown) {
   target.fill(kBandColour);
   Canvas& c = target.canvas();
   c.save();
   c.transform(StageFit::for_screen(target.width(), target.height()).matrix());
+  if (shown) {
+    c.rect(shown->x, shown->y, shown->w, shown->h);
+    c.clip();
+  }
   c.rect(0, 0, kStageWidth, kStageHeight);
   c.fill(kStageColour);
   render_tree(c, root);

@@ -3,6 +3,7 @@
 // letterbox, and the stage alone as a snapshot.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,10 @@ struct StageFit {
   Matrix matrix() const;
 };
 
-// The whole tree into the surface through its StageFit, not clipped to the
-// stage, so clips in the letterbox bands show; uncovered areas are black.
-void render_window(Surface& target, const Clip& root);
+// The whole tree into the surface through its StageFit. Clipped to `shown`
+// (stage units) when given, so only the stage and the part of the letterbox
+// bands that the game puts things into show; uncovered areas are black.
+void render_window(Surface& target, const Clip& root, const std::optional<Rect>& shown = {});
 // The same into straight RGBA bytes, w * 4 a row.
 std::vector<uint8_t> render_window_rgba(const Clip& root, int w, int h);
 

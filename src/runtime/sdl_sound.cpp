@@ -1,6 +1,11 @@
 #include "runtime/sdl_sound.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <span>
+#include <utility>
 
 #include "runtime/trace.h"
 
@@ -19,15 +24,40 @@ class DeviceLock {
   SDL_AudioDeviceID id_;
 };
 
+// ALSA's library writes its complaints about a missing device straight to
+// standard error; the one trace line of the constructor says it instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer(MixLevels levels) : mixer_(levels) {
+SdlSoundPlayer::SdlSoundPlayer(SoundBook book, MixLevels levels)
+    : book_(std::move(book)), mixer_(levels) {
   if (!open_device()) {
     trace(std::string("sound: no audio device (") + SDL_GetError() + "), the game runs silent");
     return;
   }
   // Rendering up front keeps the first play of each sound from stalling a frame.
-  for (std::string_view label : sound_labels()) sound_for(std::string(label));
+  for (std::string_view label : book_.labels) sound_for(std::string(label));
   SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -37,6 +67,7 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 }
 
 bool SdlSoundPlayer::open_device() {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   audio_subsystem_ = true;
   SDL_AudioSpec want{};
@@ -60,7 +91,7 @@ void SdlSoundPlayer::fill(void* self, Uint8* stream, int bytes) {
 
 std::shared_ptr<const Pcm> SdlSoundPlayer::sound_for(const std::string& label) {
   auto& pcm = cache_[label];
-  if (!pcm) pcm = std::make_shared<const Pcm>(render_sound(label));
+  if (!pcm) pcm = std::make_shared<const Pcm>(book_.render ? book_.render(label) : Pcm{});
   return pcm;
 }
 

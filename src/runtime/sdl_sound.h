@@ -1,6 +1,6 @@
 #pragma once
-// The desktop sound player: the synthesized sounds mixed through an SDL audio
-// device. Without a device it plays nothing and says so once in the trace.
+// The desktop sound player: a game's sounds (its SoundBook) mixed through an
+// SDL audio device. Without a device it plays nothing and says so once in the trace.
 
 #include <SDL2/SDL.h>
 
@@ -10,12 +10,13 @@
 
 #include "runtime/mixer.h"
 #include "runtime/sound.h"
+#include "runtime/sound_book.h"
 
 namespace rt {
 
 class SdlSoundPlayer final : public SoundPlayer {
  public:
-  explicit SdlSoundPlayer(MixLevels levels = {});
+  explicit SdlSoundPlayer(SoundBook book, MixLevels levels = {});
   ~SdlSoundPlayer() override;
   SdlSoundPlayer(const SdlSoundPlayer&) = delete;
   SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -34,6 +35,7 @@ class SdlSoundPlayer final : public SoundPlayer {
   // Each label is rendered once, on first use or up front for the table's.
   std::shared_ptr<const Pcm> sound_for(const std::string& label);
 
+  SoundBook book_;
   Mixer mixer_;
   std::unordered_map<std::string, std::shared_ptr<const Pcm>> cache_;
   bool audio_subsystem_ = false;  // ours to quit

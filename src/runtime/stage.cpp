@@ -178,8 +178,8 @@ Clip* Stage::hit_test(Point at) const { return root_ ? find_target(*root_, at) :
 void Stage::press(Point at) {
   Clip* target = hit_test(at);
   press_target_ = ClipRef(target);
-  if (auto* field = dynamic_cast<InputField*>(target)) focus(field);
-  else if (target) focus(nullptr);
+  // A press on an input field focuses it; a press anywhere else takes the focus away.
+  focus(dynamic_cast<InputField*>(target));
   for (Clip* c = target; c; c = c->parent()) {
     if (c->has_press()) {
       c->fire_press();

@@ -86,12 +86,5 @@ void add_clap(Track& t, double at, double gain, uint32_t seed, double centre_hz 
 
 }  // namespace synth
 
-// The sound of a label from the table; an unknown label gives a short neutral
-// blip and a trace line.
-Pcm render_sound(std::string_view label);
-bool is_known_sound(std::string_view label);
-// True for the pieces made to loop seamlessly (their last sample runs into the first).
-bool is_music(std::string_view label);
-std::span<const std::string_view> sound_labels();
 
 }  // namespace rt

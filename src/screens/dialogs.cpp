@@ -171,14 +171,15 @@ void register_dialogs(rt::ClipRegistry& r) {
   for (const ConfirmDialog::Kind* k : {&ConfirmDialog::quit_kind(), &ConfirmDialog::title_kind()})
     r.add(k->class_name, [k] { return std::make_shared<ConfirmDialog>(*k); });
   register_card(r, cls::kDialogWindow, {{-200, -150, 400, 300}, palette::kPaper, "", ""});
-  register_text(r, cls::kMessageText, {60, 272, 360, 180},
+  // Below the close button's corner and above the OK button.
+  register_text(r, cls::kMessageText, {60, 306, 360, 152},
                 {20, palette::kInk, rt::Align::kCenter, false});
   const rt::TextStyle question{24, palette::kInk, rt::Align::kCenter, true};
   register_caption(r, cls::kQuitQuestion,
-                   {"ゲームを終了しますか？", "Quit the game?", {-180, -120, 360, 130}, question});
+                   {"ゲームを終了しますか？", "Quit the game?", {-180, -96, 360, 110}, question});
   register_caption(
       r, cls::kTitleQuestion,
-      {"タイトルへ戻りますか？", "Back to the title?", {-180, -120, 360, 130}, question});
+      {"タイトルへ戻りますか？", "Back to the title?", {-180, -96, 360, 110}, question});
   register_caption(
       r, cls::kNoCaption,
       {"いいえ", "No", {-70, -26, 140, 52}, {22, palette::kInk, rt::Align::kCenter, true}});

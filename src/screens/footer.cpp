@@ -24,8 +24,9 @@ const rt::ClipTable& Footer::table() {
         ChildSpec{"f_skip", cls::kSkipButton, 1, 1, footer_slot(1)},
         ChildSpec{"f_sound", cls::kSoundButton, 1, 1, footer_slot(2)},
         ChildSpec{"retry", cls::kRetryButton, 1, 1, footer_slot(3)},
-        ChildSpec{"sonota", cls::kOtherButton, 1, 1, footer_slot(4)},
+        // Behind the menu: opened over the first deal's how-to panel, the menu takes its taps.
         ChildSpec{"how_to", cls::kHowToPanel, 1, 1},
+        ChildSpec{"sonota", cls::kOtherButton, 1, 1, footer_slot(4)},
         ChildSpec{"hikitsugi", cls::kTransferScreen, 1, 1},
         ChildSpec{"toiawase", cls::kInquiryScreen, 1, 1},
     };

@@ -10,7 +10,7 @@
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens.h"
-#include "screens/secret_panel_stand_in.h"
+#include "secret/back_button.h"
 
 namespace game {
 

@@ -30,7 +30,6 @@ void register_screen_clips(rt::ClipRegistry& r) {
   register_menu_list(r);
   register_how_to(r);
   register_later_screens(r);
-  register_secret_panel_stand_in(r);
   register_curtains(r);
   register_splash(r);
   register_dialogs(r);

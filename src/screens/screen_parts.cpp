@@ -1,8 +1,9 @@
 #include "screens/screen_parts.h"
 
 #include <cmath>
-#include <deque>
+#include <utility>
 
+#include "clips/owned_class.h"
 #include "clips/palette.h"
 #include "root/game_root.h"
 #include "runtime/stage.h"
@@ -90,15 +91,9 @@ void draw_plate(rt::Canvas& c, const rt::Rect& box, const PlateLook& look,
 // ---- HitArea ---------------------------------------------------------------------
 
 void register_hit_area(rt::ClipRegistry& registry, const char* class_name, rt::Rect box) {
-  struct Class {
-    rt::ClipTable table;
-    rt::Rect box;
-  };
-  static std::deque<Class> classes;  // tables live as long as the program
-  auto& k = classes.emplace_back();
-  k.table.class_name = class_name;
-  k.box = box;
-  registry.add(class_name, [&k] { return std::make_shared<HitArea>(k.table, k.box); });
+  rt::ClipTable table;
+  table.class_name = class_name;
+  register_owned_class<HitArea>(registry, std::move(table), box);
 }
 
 // ---- StageShade ------------------------------------------------------------------
@@ -152,13 +147,8 @@ void LangCaption::draw(rt::Canvas& c) const {
 }
 
 void register_caption(rt::ClipRegistry& registry, const char* class_name, Caption caption) {
-  struct Class {
-    rt::ClipTable table;
-    Caption caption;
-  };
-  static std::deque<Class> classes;
-  auto& k = classes.emplace_back(Class{LangCaption::make_table(class_name), std::move(caption)});
-  registry.add(class_name, [&k] { return std::make_shared<LangCaption>(k.table, k.caption); });
+  register_owned_class<LangCaption>(registry, LangCaption::make_table(class_name),
+                                    std::move(caption));
 }
 
 // ---- Card ------------------------------------------------------------------------
@@ -177,15 +167,9 @@ void Card::draw(rt::Canvas& c) const {
 }
 
 void register_card(rt::ClipRegistry& registry, const char* class_name, CardLook look) {
-  struct Class {
-    rt::ClipTable table;
-    CardLook look;
-  };
-  static std::deque<Class> classes;
-  auto& k = classes.emplace_back();
-  k.table.class_name = class_name;
-  k.look = std::move(look);
-  registry.add(class_name, [&k] { return std::make_shared<Card>(k.table, k.look); });
+  rt::ClipTable table;
+  table.class_name = class_name;
+  register_owned_class<Card>(registry, std::move(table), std::move(look));
 }
 
 void register_text(rt::ClipRegistry& registry, const char* class_name, rt::Rect box,

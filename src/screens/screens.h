@@ -16,7 +16,6 @@ void register_other_menu(rt::ClipRegistry& r);     // other_menu.cpp
 void register_menu_list(rt::ClipRegistry& r);      // menu_list.cpp
 void register_how_to(rt::ClipRegistry& r);         // how_to.cpp
 void register_later_screens(rt::ClipRegistry& r);  // later_screens.cpp
-void register_secret_panel_stand_in(rt::ClipRegistry& r);  // secret_panel_stand_in.cpp
 void register_curtains(rt::ClipRegistry& r);               // curtains.cpp
 void register_splash(rt::ClipRegistry& r);                 // splash.cpp
 void register_dialogs(rt::ClipRegistry& r);                // dialogs.cpp

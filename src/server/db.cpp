@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kSchemaVersion = 2;
 
+// The tables as the first version made them; the upgrades below bring them to today's.
 constexpr const char* kSchema = R"sql(
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = NORMAL;
@@ -45,9 +46,14 @@ CREATE TABLE IF NOT EXISTS transfer_orders (
 
 // A transfer issued from version 2 on holds no copy of the orders: it names the
 // last order row of its player at the time, and each player keeps its count.
-// Transfers made before keep their copies in transfer_orders.
+// Transfers made before keep their copies in transfer_orders. A completed
+// transfer keeps who completed it, so that player's repeat succeeds; those
+// completed before the upgrade have none and are refused to everyone. All of it
+// and the version change in one transaction, so a server stopped midway finds
+// version 1 as it was.
 constexpr const char* kToVersion2 = R"sql(
 BEGIN IMMEDIATE;
+ALTER TABLE transfers ADD COLUMN completed_by INTEGER REFERENCES players(id);
 ALTER TABLE players ADD COLUMN order_count INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE transfers ADD COLUMN orders_through INTEGER;
 ALTER TABLE transfers ADD COLUMN order_count INTEGER;
@@ -78,7 +84,8 @@ struct GameDb::Statements {
                            "SELECT player, orders_through, order_count FROM transfers "
                            "WHERE id = ?1"),
         find_transfer(db,
-                      "SELECT id, password_hash, completed_at IS NOT NULL "
+                      "SELECT id, password_hash, completed_at IS NOT NULL, "
+                      "coalesce(completed_by, 0) "
                       "FROM transfers WHERE code = ?1"),
         fields(db, "SELECT name, value FROM transfer_fields WHERE transfer = ?1 ORDER BY position"),
         copied_count(db, "SELECT count(*) FROM transfer_orders WHERE transfer = ?1"),
@@ -89,8 +96,9 @@ struct GameDb::Statements {
                "SELECT code FROM orders WHERE player = ?1 AND id <= ?2 "
                "ORDER BY id LIMIT ?4 OFFSET ?3"),
         complete(db,
-                 "UPDATE transfers SET completed_at = unixepoch() "
-                 "WHERE id = ?1 AND completed_at IS NULL"),
+                 "UPDATE transfers SET completed_at = coalesce(completed_at, unixepoch()), "
+                 "completed_by = ?2 "
+                 "WHERE id = ?1 AND (completed_at IS NULL OR completed_by = ?2)"),
         give_copied_orders(db,
                            "INSERT OR IGNORE INTO orders (player, code) "
                            "SELECT ?1, code FROM transfer_orders WHERE transfer = ?2 "
@@ -130,6 +138,7 @@ std::unique_ptr<GameDb> GameDb::open(const std::string& path, std::string& why) 
     return nullptr;
   }
   if (!sql::exec(db.get(), kSchema, why)) return nullptr;
+  // A new file is made as the first version and upgraded like any other.
   if (found < 2 && !sql::exec(db.get(), kToVersion2, why)) {
     sql::exec(db.get(), "ROLLBACK", why);
     return nullptr;
@@ -211,7 +220,7 @@ DbResult<std::int64_t> GameDb::add_transfer(std::int64_t player, std::string_vie
 DbResult<TransferRecord> GameDb::find_transfer(std::string_view code) {
   sql::Use s(s_->find_transfer);
   if (!s->bind(1, code).step()) return {s->done() ? DbStatus::missing : DbStatus::failed};
-  return {DbStatus::ok, {s->int_at(0), s->text_at(1), s->int_at(2) != 0}};
+  return {DbStatus::ok, {s->int_at(0), s->text_at(1), s->int_at(2) != 0, s->int_at(3)}};
 }
 
 DbResult<PackedData> GameDb::transfer_data(std::int64_t transfer) {
@@ -263,7 +272,7 @@ DbStatus GameDb::complete_transfer(std::int64_t transfer, std::int64_t receiving
   if (!of) return DbStatus::failed;
   {
     sql::Use s(s_->complete);
-    if (!s->bind(1, transfer).run()) return DbStatus::failed;
+    if (!s->bind(1, transfer).bind(2, receiving_player).run()) return DbStatus::failed;
     if (!inserted_one()) return DbStatus::missing;
   }
   {

@@ -20,7 +20,7 @@ namespace server {
 
 enum class DbStatus {
   ok,
-  missing,  // no such row, or (for a transfer) already completed
+  missing,  // no such row, or (for a transfer) completed by another player
   taken,    // the new id or code is in use already
   failed,   // the database failed; said in the server's log
 };
@@ -36,6 +36,7 @@ struct TransferRecord {
   std::int64_t id = 0;
   std::string password_hash;
   bool completed = false;
+  std::int64_t completed_by = 0;  // the receiving player; 0 while open or completed before kept
 };
 
 struct OrderWindow {
@@ -66,7 +67,8 @@ class GameDb {
   DbResult<std::int64_t> transfer_order_count(std::int64_t transfer);
   DbResult<std::vector<std::int32_t>> transfer_orders(std::int64_t transfer, OrderWindow window);
   // Marks the transfer done and gives its orders to the receiving player; missing
-  // when it was done already.
+  // when another player completed it already. The same player again is ok, so a
+  // completion whose reply was lost can be sent again.
   DbStatus complete_transfer(std::int64_t transfer, std::int64_t receiving_player);
 
  private:

@@ -267,10 +267,11 @@ json Protocols::download_order(const Form& form, std::string_view client) {
   return reply;
 }
 
+// Sent again by the device that completed it (its reply was lost), it succeeds again.
 json Protocols::dlcomplete(const Form& form, std::string_view client) {
-  auto transfer = open_transfer(form, client);
-  if (auto* reply = std::get_if<json>(&transfer)) return std::move(*reply);
   auto player = player_of(form);
+  auto transfer = open_transfer(form, client, std::get_if<std::int64_t>(&player));
+  if (auto* reply = std::get_if<json>(&transfer)) return std::move(*reply);
   if (auto* reply = std::get_if<json>(&player)) return std::move(*reply);
   std::lock_guard lock(mutex_);
   switch (
@@ -299,7 +300,8 @@ std::variant<Protocols::TypedTransfer, json> Protocols::typed_transfer(const For
 }
 
 std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form,
-                                                          std::string_view client) {
+                                                          std::string_view client,
+                                                          const std::int64_t* completed_by) {
   auto typed = typed_transfer(form);
   if (auto* reply = std::get_if<json>(&typed)) return std::move(*reply);
   auto [code, password] = std::get<TypedTransfer>(typed);
@@ -326,7 +328,9 @@ std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form,
     }
     guard_.remember(code, password, found.value.id, now());
   }
-  if (found.value.completed) return failure(result::kWrongTransfer, kMessageUsedTransfer);
+  if (found.value.completed && !(completed_by && found.value.completed_by == *completed_by)) {
+    return failure(result::kWrongTransfer, kMessageUsedTransfer);
+  }
   return found.value.id;
 }
 

@@ -69,8 +69,9 @@ class Protocols {
   nlohmann::json dlcomplete(const Form& form, std::string_view client);
 
   // The open transfer the form's code and password name, or the failing reply.
-  std::variant<std::int64_t, nlohmann::json> open_transfer(const Form& form,
-                                                           std::string_view client);
+  // A completed transfer opens only for the player who completed it, when given.
+  std::variant<std::int64_t, nlohmann::json> open_transfer(
+      const Form& form, std::string_view client, const std::int64_t* completed_by = nullptr);
   struct TypedTransfer {
     std::string_view code, password;
   };

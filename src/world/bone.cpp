@@ -33,7 +33,9 @@ constexpr int kStage1 = 11, kStage2 = 21, kStage3 = 31, kRestLoop = 33;
 constexpr int kGaikotsu = 34, kCrumble = 35, kGaikotsuGo = 36, kDance = 57;
 constexpr int kNiku = 58, kNikuPlays = 63, kNikuEnd = 69;
 constexpr int kKame = 70, kKameLimbs = 75, kKameEnd = 80;
-constexpr int kKaiju = 81, kKaijuLimbs = 84, kKaijuRest = 89, kLevelLost = 94;
+// The monster's run begins on its limbs frame: the revival plays the world just
+// before, and the limbs must count before the world takes its next frame.
+constexpr int kKaijuLimbs = 84, kKaiju = kKaijuLimbs, kKaijuRest = 89, kLevelLost = 94;
 
 // The skeleton and its moving part.
 constexpr int kSkeletonFrames = 54, kKakukaku = 10;

@@ -285,15 +285,17 @@ void MonsterJaw::draw(rt::Canvas& c) const {
   }
 }
 
-// A stack of vertebrae; the ball bounces on it or drops into it.
+// A stack of vertebrae; the ball bounces on it or drops into it. It shows
+// only in those scenes: at rest it is nowhere in the world.
 void HeadlessMonster::draw(rt::Canvas& c) const {
+  const int f = current_frame();
+  if (f < kBound) return;
   for (int i = 0; i < 4; ++i) {
     c.rounded_rect(-9 + i, -12.0 * (i + 1), 18 - 2 * i, 10, 3);
     c.fill(art::kBone, true);
     c.stroke(palette::kInk, 1.2);
   }
-  const int f = current_frame();
-  if (f >= kBound && f <= kBoundEnd) {
+  if (f <= kBoundEnd) {
     const double p = art::progress(f, kBound, kBoundEnd);
     ball(c, 0, -56 - 28 * std::abs(std::sin(p * M_PI * 3)), 7);
   } else if (f >= kBallScene && f <= kBallEnd) {

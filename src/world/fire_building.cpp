@@ -22,7 +22,7 @@ using namespace item_link;
 namespace {
 
 constexpr int kBuildingFrames = 270;
-constexpr int kArrive = 26, kDig = 27, kRoadClosed = 44, kWaitWater = 45, kLv2 = 52, kLawn = 57,
+constexpr int kOn = 3, kArrive = 26, kDig = 27, kRoadClosed = 44, kWaitWater = 45, kLv2 = 52, kLawn = 57,
               kRoadOpen = 80, kMaximum = 103, kRestLoop = 105, kDown = 106, kSunk = 132, kUp = 133,
               kRingCloses = 149, kRisen = 173, kUpLoop = 176, kFire = 177, kOpenHole = 180,
               kBurning1 = 225, kRoadClear = 226, kLv2Again = 232, kBurnBody = 237, kBurning2 = 251,
@@ -46,7 +46,7 @@ const rt::ClipTable& Building::table() {
     rt::ClipTable t;
     t.class_name = item_cls::kBuilding;
     t.frames = kBuildingFrames;
-    t.labels = {{"stay", 2}, {"on", 3}, {"down", kDown}, {"up", kUp}, {"fire", kFire}};
+    t.labels = {{"stay", 2}, {"on", kOn}, {"down", kDown}, {"up", kUp}, {"fire", kFire}};
     t.scripts = {
         {1, run(&Building::rest)},
         {kArrive, run(&Building::arrive)},
@@ -73,8 +73,9 @@ const rt::ClipTable& Building::table() {
     // Level 2 after the second step, 3 after the third, 4 after the fourth.
     // The second step's marker also covers frame 45, so the waiting loop of
     // frames 44-45 never places it anew; the burning has no marker.
+    // The body comes with the arrival.
     t.children = {
-        ChildSpec{"owan", item_cls::kBuildingBody, 1, kBuildingFrames},
+        ChildSpec{"owan", item_cls::kBuildingBody, kOn, kBuildingFrames},
         m4_marker(kDig + 1, kWaitWater),
         m4_marker(kWaitWater + 1, kRoadOpen),
         m4_marker(kRoadOpen + 1, kMaximum),
@@ -84,9 +85,12 @@ const rt::ClipTable& Building::table() {
         ChildSpec{"m10", item_cls::kHiddenMedal, kBurnBody + 1, kBurning2, {0, -80}},
         ChildSpec{"tower2", item_cls::kHugeTowerFlame, kBurning2 + 1, kBuildingFrames, {0, -40}},
     };
-    // "down" sinks the building into the ground, "up" raises it again.
-    t.motion = {MotionKey{1},          MotionKey{kDown}, MotionKey{kSunk, 0, 52},
-                MotionKey{kUp, 0, 52}, MotionKey{160},   MotionKey{kBuildingFrames}};
+    // The arrival raises the building out of the ground; "down" sinks it
+    // into the ground, "up" raises it again.
+    t.motion = {MotionKey{1, 0, 0, 0.6, 0.05}, MotionKey{kOn, 0, 0, 0.6, 0.05},
+                MotionKey{kArrive},             MotionKey{kDown},
+                MotionKey{kSunk, 0, 52},        MotionKey{kUp, 0, 52},
+                MotionKey{160},                 MotionKey{kBuildingFrames}};
     return t;
   }();
   return t;

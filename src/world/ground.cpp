@@ -293,9 +293,9 @@ struct Stretch {
   Prop prop;
 };
 
-// Frames 520-603 are drawn by the torch walker `hhh`.
+// Frames 520-603 are drawn by the torch walker `hhh`. A ground resting on
+// "stay" shows no hobbit: it only waits for its turn.
 constexpr Stretch kStretches[] = {
-    {kStay, kStay, art::Pose::kStand, -20, 0, -20, 0, Prop::kNone},
     {kGo, 33, art::Pose::kCarry, -30, 0, 4, 0, Prop::kPlank},
     {kFlowerStop, kFlowerStop, art::Pose::kStand, 4, 0, 4, 0, Prop::kNone},
     {kFlowerGo, 66, art::Pose::kWalk, -10, 0, 24, 0, Prop::kNone},

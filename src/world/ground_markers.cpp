@@ -15,8 +15,11 @@ namespace game {
 // medals of those names.
 //
 // With the other items' markers this gives: seeds 1 + six levels + two here
-// = 9; pot 1 + vase and pot + five here = 7; hobbit 1 + five here = 6; water
-// source 1 + its arrival, the river, the waterfall and the sleep here = 5.
+// = 9; pot 1 + vase and pot + four here (set on the fire once, on one ground
+// or the other; the flower, the ivy, both together) = 7, and a pot that
+// bursts keeps the 0 it lost, since no marker follows the burst; hobbit 1 +
+// five here = 6; water source 1 + its arrival, the river, the waterfall and
+// the sleep here = 5.
 const std::vector<MarkerSpan>& ground_marker_spans() {
   using namespace ground_cls;
   static const std::vector<MarkerSpan> spans = {

@@ -7,6 +7,7 @@
 #include "world/ground_names.h"
 #include "world/hobbit_art.h"
 #include "world/pipe_steps.h"
+#include "world/world.h"
 
 namespace game {
 
@@ -110,11 +111,29 @@ void Pot::armed() {
   child("yuge").goto_and_play("on");
 }
 
-// In the pot item it stands only once the pot has come; set on the fire it always does.
+namespace {
+
+// A finished pot that stands in view on the first ground or on a ground clip.
+bool finished_pot_in_view(const rt::Clip& any) {
+  const NormalWorld* world = world_of(any);
+  if (!world) return false;
+  for (const char* name : {"hobbit_shoki", "chijo00", "chijo01", "chijo02", "chijo03"}) {
+    const rt::Clip* ground = world->child(name).get();
+    const rt::Clip* pot = ground ? ground->child("tsubo").get() : nullptr;
+    if (pot && pot->visible()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Set on the fire it always stands. In the pot item it stands from the pot's
+// coming on, whole, except while a ground's finished pot shows it.
 bool Pot::shown() const {
   if (dynamic_cast<const FinishedPot*>(parent())) return true;
   const GameRoot* root = root_of(*this);
-  return root && root->get("tsubo") == Value(1);
+  return root && root->get("tsubo") == Value(1) && root->get("tsubo_ware") != Value(1) &&
+         !finished_pot_in_view(*this);
 }
 
 std::optional<rt::Rect> Pot::art_bounds() const {

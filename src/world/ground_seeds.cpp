@@ -208,10 +208,13 @@ void BridgeSeed::ready_three() { ready(3); }
 
 // The bridge stands; the ground clip that laid it goes on with the flower, or
 // rests. A bridge of two or three parts laid while the big fire burns catches fire.
+// A laid bridge of any length carries the ladder: a bridge laid before the seed's
+// last stage would otherwise leave the ladder, and with it the deal, stuck.
 void BridgeSeed::laid(int parts, bool can_burn) {
   GameRoot* root = root_of(*this);
   if (!root) return;
   root->set("hashi", parts);
+  root->set("hashigo_ok", 1);
   rt::trace("bridge: laid with " + std::to_string(parts) + " part(s)");
   auto chijo03 = world_child(*this, "chijo03");
   if (root_is(*root, "flower", 1) && root_is(*root, "vase", 1))
@@ -334,9 +337,12 @@ const rt::ClipTable& KickBall::table() {
 
 namespace {
 
-// A stalk with leaves, `stage` of `stages` grown.
-void draw_plant(rt::Canvas& c, int stage, int stages, rt::Color leaf, double tallest) {
+// A stalk with leaves, `stage` of `stages` grown. A seed that the seeds'
+// arrival has not woken yet (still on its first frame) is not there at all.
+void draw_plant(rt::Canvas& c, const Seed& seed, int stage, int stages, rt::Color leaf,
+                double tallest) {
   if (stage <= 0) {
+    if (seed.current_frame() == 1) return;
     c.ellipse(0, -1.5, 3, 1.5);  // the seed in the earth
     c.fill(art::kEarth);
     return;
@@ -355,7 +361,7 @@ void draw_plant(rt::Canvas& c, int stage, int stages, rt::Color leaf, double tal
 }  // namespace
 
 void LightSeed::draw(rt::Canvas& c) const {
-  draw_plant(c, stage(), 7, rt::Color::hex(0x9CCC65), 48);
+  draw_plant(c, *this, stage(), 7, rt::Color::hex(0x9CCC65), 48);
   const int f = current_frame();
   if (stage() >= 6 && f < kLightRakka) {
     c.circle(5, -46, 3);  // the fruit, ripe from the sixth stage
@@ -370,12 +376,12 @@ void LightSeed::draw(rt::Canvas& c) const {
 
 void DarkSeed::draw(rt::Canvas& c) const {
   const int grown = current_frame() >= kDarkOnStay ? 7 : stage();
-  draw_plant(c, grown, 7, rt::Color::hex(0x2E7D32), 52);
+  draw_plant(c, *this, grown, 7, rt::Color::hex(0x2E7D32), 52);
 }
 
 void BridgeSeed::draw(rt::Canvas& c) const {
   const int f = current_frame();
-  draw_plant(c, std::min(stage(), 5), 5, rt::Color::hex(0x7CB342), 40);
+  draw_plant(c, *this, std::min(stage(), 5), 5, rt::Color::hex(0x7CB342), 40);
   // The bridge's parts, ready on the stalk or laid to the right of it.
   int parts = std::min(stage() - 2, 3);
   double laid = 0;
@@ -414,7 +420,7 @@ void SmallSeed::draw(rt::Canvas& c) const {
   if (f >= kVineNon) return;  // cleared away
   double h = 6.0 * stage();
   if (f >= kVineClimb) h = art::mix(30, 70, art::progress(f, kVineClimb, kVineTop));
-  if (stage() == 0 && f < kVineClimb) return draw_plant(c, 0, 5, art::kStem, 30);
+  if (stage() == 0 && f < kVineClimb) return draw_plant(c, *this, 0, 5, art::kStem, 30);
   c.move_to(0, 0);
   for (double y = 0; y < h; y += 6) c.line_to((int(y / 6) % 2 ? 2.5 : -2.5), -y);
   c.stroke(rt::Color::hex(0x558B2F), 1.6);

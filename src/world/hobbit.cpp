@@ -8,6 +8,7 @@
 #include "world/ground_markers.h"
 #include "world/ground_names.h"
 #include "world/hobbit_art.h"
+#include "world/hobbit_decor.h"
 #include "world/pipe_steps.h"
 #include "world/world.h"
 
@@ -20,14 +21,14 @@ using rt::Value;
 namespace {
 
 // h1's labels: "neru" leads into 34, "okiru" into 40 and 74, "koudou_on" into 78.
-constexpr int kNeru = 2, kAsleep = 34, kOkiru = 35, kKoudouOn = 75, kOreNoTurn = 89,
-              kThrownBack = 126, kCatchStay = 127;
+constexpr int kNeru = 2, kAsleep = 34, kOkiru = 35, kKoudouOn = 75, kStartAction = 78,
+              kOreNoTurn = 89, kThrownBack = 126, kCatchStay = 127;
 // The bubble's loop, and the frames at which it looks at `okiro`.
 constexpr int kBubbleOn = 38, kBubbleEnd = 73;
 // h_catch's labels: "on" and "nageru" lead into the throws of 72-88, "ore_no_turn"
 // into 101, "oku" into 113 and 131, "paip_go" into 212.
-constexpr int kCatchOn = 2, kNageru = 60, kPartnerTurn = 89, kOku = 102, kPaipGo = 132,
-              kCatchFrames = 212;
+constexpr int kCatchOn = 2, kNageru = 60, kPartnerTurn = 89, kOku = 102, kRest = 131,
+              kPaipGo = 132, kCatchFrames = 212;
 
 constexpr rt::Color kPartnerCoat = rt::Color::hex(0x1E88E5);
 
@@ -50,7 +51,7 @@ const rt::ClipTable& SeatedHobbit::table() {
                  {kAsleep, run(&SeatedHobbit::asleep)},
                  {40, run(&SeatedHobbit::awake)},
                  {74, run(&SeatedHobbit::decide)},
-                 {78, run(&SeatedHobbit::start_action)},
+                 {kStartAction, run(&SeatedHobbit::start_action)},
                  {88, run(&SeatedHobbit::wait)},
                  {kThrownBack, run(&SeatedHobbit::thrown_back)}};
     t.children = {ChildSpec{"nemuke", ground_cls::kSleepBubble, kAsleep, kAsleep, {10, -22}}};
@@ -121,9 +122,20 @@ void SeatedHobbit::thrown_back() {
   world_child(*this, "h_catch").goto_and_play("ore_no_turn");
 }
 
-std::optional<rt::Rect> SeatedHobbit::art_bounds() const { return rt::Rect{-10, -22, 20, 22}; }
+// Once the partner lifts it into the pipe, the hobbit is the pipe's to draw.
+bool SeatedHobbit::in_the_pipe() const {
+  const int f = current_frame();
+  const bool walking_to_partner = f >= kKoudouOn && f < kStartAction;
+  return hobbit_in_the_pipe(*this) && !walking_to_partner;
+}
+
+std::optional<rt::Rect> SeatedHobbit::art_bounds() const {
+  if (in_the_pipe()) return std::nullopt;
+  return rt::Rect{-10, -22, 20, 22};
+}
 
 void SeatedHobbit::draw(rt::Canvas& c) const {
+  if (in_the_pipe()) return;
   const int f = current_frame();
   if (f < kNeru) return art::draw_hobbit(c, 0, 0, art::Pose::kSit, 0);
   if (f <= kAsleep)
@@ -211,7 +223,7 @@ const rt::ClipTable& CatchBall::table() {
                  {88, run(&CatchBall::hobbit_turn)},
                  {101, run(&CatchBall::partner_throws)},
                  {113, run(&CatchBall::show_o2)},
-                 {131, run(&CatchBall::rest)},
+                 {kRest, run(&CatchBall::rest)},
                  {kCatchFrames, run(&CatchBall::into_pipe)}};
     t.children = ground_marker_children(ground_cls::kCatchBall);
     return t;
@@ -283,15 +295,17 @@ void CatchBall::into_pipe() {
 }
 
 std::optional<rt::Rect> CatchBall::art_bounds() const {
-  if (current_frame() == 1) return std::nullopt;
+  if (current_frame() == 1 || current_frame() == kRest) return std::nullopt;
   return rt::Rect{-10, -22, 20, 22};
 }
 
 void CatchBall::draw(rt::Canvas& c) const {
   const int f = current_frame();
-  if (f == 1) return;
+  if (f == 1 || f == kRest) return;  // resting, or gone after walking off
   if (f >= kPaipGo) {  // lifting the hobbit up to the pipe
-    return art::draw_hobbit(c, 0, 0, art::Pose::kCarry, f, false, kPartnerCoat);
+    art::draw_hobbit(c, 0, 0, art::Pose::kCarry, f, false, kPartnerCoat);
+    const double up = art::progress(f, kPaipGo, kCatchFrames);
+    return art::draw_hobbit(c, 2, -14 - 12 * up, art::Pose::kStand, f);
   }
   if (f >= kOku) {  // the partner walks off
     return art::draw_hobbit(c, 20 * art::progress(f, kOku, 131), 0, art::Pose::kWalk, f, true,

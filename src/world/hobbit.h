@@ -30,6 +30,7 @@ class SeatedHobbit : public rt::Clip {
   void start_action();  // 78
   void wait();          // 88
   void thrown_back();   // 126
+  bool in_the_pipe() const;
 
   std::string koudou;
 };

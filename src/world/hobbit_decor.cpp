@@ -15,6 +15,11 @@ namespace game {
 using rt::ChildSpec;
 using rt::run;
 
+bool hobbit_in_the_pipe(const rt::Clip& any) {
+  const GameRoot* root = root_of(any);
+  return root && root_is(*root, "hobbit_paip_in", 1);
+}
+
 // ---- walkers -----------------------------------------------------------------------------
 
 const rt::ClipTable& Walker::table() {
@@ -44,6 +49,7 @@ void Walker::start() { register_once(*this); }
 void Walker::again() { goto_and_play(1); }
 
 void Walker::draw(rt::Canvas& c) const {
+  if (hobbit_in_the_pipe(*this)) return;
   art::draw_hobbit(c, 0, 0, art::Pose::kWalk, current_frame());
 }
 
@@ -61,6 +67,7 @@ const rt::ClipTable& SideWalker::table() {
 void SideWalker::start() { register_once(*this); }
 
 void SideWalker::draw(rt::Canvas& c) const {
+  if (hobbit_in_the_pipe(*this)) return;
   art::draw_hobbit(c, 0, 0, art::Pose::kWalk, current_frame());
 }
 

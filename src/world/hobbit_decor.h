@@ -10,6 +10,10 @@
 
 namespace game {
 
+// True once the hobbit has climbed into the level-2 pipe: from then on the pipe
+// draws it, and none of its figures on the cube does.
+bool hobbit_in_the_pipe(const rt::Clip& any);
+
 // 前_歩_右_m_274 and 前たいまつ2_歩m_434 (which carries the torch `taimatsu`):
 // a nine-frame walk.
 class Walker : public rt::Clip {

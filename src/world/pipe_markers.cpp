@@ -6,9 +6,12 @@
 
 namespace game {
 
-// The pot's three here, with the ground's fire, flower and ivy, bring it from 1
-// to its maximum 7. The pipe's piece of level 1 holds no marker: the pipe starts at level 1, and
-// the five pieces after it bring it to its maximum 6. The spring reaches its
+// The pot's vase and pot here, with the ground's four on the route of the flower
+// and the ivy (set on the fire, the flower, the ivy, both together), bring it
+// from 1 to its maximum 7. Its return to the fire ("tsubo_ok") holds none: a pot
+// that burst comes back there and must keep the level 0 it lost. The pipe's
+// piece of level 1 holds no marker: the pipe starts at level 1, and the five
+// pieces after it bring it to its maximum 6. The spring reaches its
 // maximum with its mushrooms, not on arrival, so a ball can still drop into
 // a spring at level 1.
 const std::vector<MarkerSpan>& marker_spans() {
@@ -25,7 +28,6 @@ const std::vector<MarkerSpan>& marker_spans() {
       {kSeedPlaceholder, "m5", false, 43, 47, "seeds level 7"},
       {kPotPlaceholder, "m6", false, 21, 30, "the vase"},
       {kPotPlaceholder, "m6", false, 31, 40, "the pot"},
-      {kPotPlaceholder, "m6", false, 43, 44, "the pot is back by the fire (\"tsubo_ok\")"},
       {kPipeLv2, "m7", false, 2, 11, "pipe level 2"},
       {kPipeLv2, "m25", true, 135, 154, "the ring closes"},
       {kPipeLv3, "m7", false, 2, 11, "pipe level 3"},

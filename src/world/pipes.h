@@ -101,7 +101,7 @@ class PipeHolder : public rt::Clip {
   void second_chain();     // 21
   void first_chain();      // 35
   void last_ball();        // 48
-  void hold();             // 49
+  void hold();             // 49: only while the chain halts
   void ball_lost();        // 134
 };
 
@@ -150,8 +150,8 @@ class Lv5Ball : public rt::Clip {
 };
 
 // パイプＬｖ7_179: stands on the timeline of the clip it resumes, and plays by
-// itself once shown. Its container waits stopped until played at 26 and 51
-// (or, on the "dame" branch, at 90 and 110).
+// itself once shown. Its container waits stopped until played at 26 (the shot)
+// or 51 (the "dame" branch).
 class Lv7Pipe : public rt::Clip {
  public:
   static const rt::ClipTable& table();
@@ -163,11 +163,11 @@ class Lv7Pipe : public rt::Clip {
   void start();          // 1
   void aim();            // 2
   void shoot();          // 19
-  void first_resume();   // 26, and 90 on "dame"
+  void first_resume();   // 26
   void go_on();          // 33
   void headless_ball();  // 41
-  void second_resume();  // 51, and 110 on "dame"
-  void hold();           // 72, 120
+  void second_resume();  // 51
+  void hold();           // 72
 };
 
 // ボールぐるぐる_313 (ball_guruguru in paip02): three laps of the ring.

@@ -228,8 +228,8 @@ void Lv7Pipe::draw(rt::Canvas& c) const {
   if (f >= 2 && f < 20) {  // the shot
     const double t = progress(f, 2, 19);
     ball(c, 14 + 60 * t, -8 - 40 * t);
-  } else if (f >= 73 && f < 90) {  // "dame": the ball pops out and drops back
-    const double t = progress(f, 73, 89);
+  } else if (f >= 27 && f < 42) {  // "dame": the ball pops out and drops back
+    const double t = progress(f, 27, 41);
     ball(c, 14 + 10 * t, -8 - 30 * t + 40 * t * t);
   }
 }

@@ -69,7 +69,13 @@ void PipeHolder::last_ball() {
   if (root && normal_mode(*root)) child("paip5").goto_and_stop("ball");
 }
 
-void PipeHolder::hold() { stop(); }
+// In the secret mode the chain halts here until the curtain restarts it. In the
+// normal mode the last ball is on its way and nothing else would play the
+// holder on: it plays on to 134, which ends the deal.
+void PipeHolder::hold() {
+  GameRoot* root = root_of(*this);
+  if (!root || !normal_mode(*root)) stop();
+}
 
 void PipeHolder::ball_lost() {
   stop();
@@ -170,22 +176,21 @@ void Lv5Ball::arrived() {
 
 // ---- パイプＬｖ7_179: the level-7 pipe -------------------------------------------------
 
-// Only a revived bone of two stages or more (turtle or monster) gets the shot;
-// otherwise the "dame" branch: the ball pops out and drops back, with the same
-// two resumes of the container so that its scene goes on.
+// Only a revived bone of two stages or more (turtle or monster) gets the shot
+// (1-26). Otherwise the "dame" branch (27-72): the ball pops out and drops
+// onto the headless body. Each branch plays the container once, at 26 or 51,
+// which is when the container stands waiting for it.
 const rt::ClipTable& Lv7Pipe::table() {
   static const rt::ClipTable t = [] {
     rt::ClipTable t;
     t.class_name = pipe_cls::kPipeLv7;
-    t.frames = 120;
-    t.labels = {{"dame", 73}};
+    t.frames = 72;
+    t.labels = {{"dame", 27}};
     t.scripts = {
         {1, run(&Lv7Pipe::start)},          {2, run(&Lv7Pipe::aim)},
         {19, run(&Lv7Pipe::shoot)},         {26, run(&Lv7Pipe::first_resume)},
         {33, run(&Lv7Pipe::go_on)},         {41, run(&Lv7Pipe::headless_ball)},
         {51, run(&Lv7Pipe::second_resume)}, {72, run(&Lv7Pipe::hold)},
-        {90, run(&Lv7Pipe::first_resume)},  {110, run(&Lv7Pipe::second_resume)},
-        {120, run(&Lv7Pipe::hold)},
     };
     return t;
   }();

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "root/game_root.h"
+#include "runtime/canvas.h"
 #include "runtime/trace.h"
+#include "world/hobbit_art.h"
 #include "world/pipe_markers.h"
 #include "world/pipe_names.h"
 #include "world/pipe_steps.h"
@@ -16,6 +18,9 @@ using rt::run;
 using rt::Value;
 
 namespace {
+
+// The pot's arrival runs from "on" to the hand-on at its end.
+constexpr int kPotOn = 2, kPotArrived = 20;
 
 std::vector<ChildSpec> with_markers(std::vector<ChildSpec> children, const char* clip_class) {
   for (ChildSpec& m : marker_children(clip_class)) children.push_back(std::move(m));
@@ -36,9 +41,9 @@ const rt::ClipTable& PotPlaceholder::table() {
     rt::ClipTable t;
     t.class_name = world_cls::kPotPlaceholder;
     t.frames = 46;
-    t.labels = {{"stay", 1}, {"on", 2}, {"tsubo_ok", 43}};
+    t.labels = {{"stay", 1}, {"on", kPotOn}, {"tsubo_ok", 43}};
     t.scripts = {
-        {1, run(&PotPlaceholder::rest)},         {20, run(&PotPlaceholder::arrived)},
+        {1, run(&PotPlaceholder::rest)},         {kPotArrived, run(&PotPlaceholder::arrived)},
         {30, run(&PotPlaceholder::vase_placed)}, {40, run(&PotPlaceholder::pot_placed)},
         {42, run(&PotPlaceholder::later)},       {46, run(&PotPlaceholder::set_on_fire)},
     };
@@ -74,6 +79,17 @@ void PotPlaceholder::pot_placed() {
 void PotPlaceholder::later() { hand_on_and_step_back(*this); }
 
 void PotPlaceholder::set_on_fire() { hand_on_and_step_back(*this); }
+
+void PotPlaceholder::draw(rt::Canvas& c) const {
+  const int f = current_frame();
+  const GameRoot* root = root_of(*this);
+  if (f < kPotOn || !root) return;
+  if (root->get("vase") == Value(1) || root->get("tsubo") == Value(1)) return;
+  const double grown = art::progress(f, kPotOn, kPotArrived);
+  c.ellipse(0, -4 * grown, 7 * grown + 0.5, 4 * grown + 0.5);
+  c.fill(art::kClay, true);
+  c.stroke(art::kLine, 0.8);
+}
 
 // ---- マテ_パイプ_ダミー__390: the pipe ---------------------------------------------------
 

@@ -26,6 +26,8 @@ class PotPlaceholder : public Placeholder {
  public:
   static const rt::ClipTable& table();
   PotPlaceholder() : Placeholder(table()) {}
+  // The lump of clay that the arrival brings, until the vase is made of it.
+  void draw(rt::Canvas& c) const override;
 
  private:
   void arrived();      // 20

@@ -19,10 +19,11 @@ namespace {
 
 // The labels the code jumps to. "on" is the hobbit's arrival; "lvl8" stands on
 // the bone wait so that a jump there still waits for the bone; "teashi_skip"
-// passes over the limbs onto frame 1427.
+// passes over the limbs onto frame 1427. "clear_sub" skips the ground's part of
+// the clear and starts where the level-7 pipe comes (see world_children.cpp).
 constexpr int kFrames = 1610;
 const std::pair<const char*, int> kLabels[] = {
-    {"on", 3}, {"lvl8", 1353}, {"teashi_skip", 1426}, {"clear", 1429}, {"clear_sub", 1541}};
+    {"on", 3}, {"lvl8", 1353}, {"teashi_skip", 1426}, {"clear", 1429}, {"clear_sub", 1520}};
 
 rt::Script all_of(std::vector<rt::Script> scripts) {
   if (scripts.size() == 1) return scripts.front();
@@ -211,6 +212,15 @@ void NormalWorld::start_ending() {
   GameRoot* root = root_of(*this);
   if (!root) return;
   auto is = [&](const char* name, int v) { return root->get(name) == Value(v); };
+  std::string levels = "levels at frame " + std::to_string(current_frame()) + ":";
+  for (const char* name :
+       {"max_i", "tsubo_sechi", "tsubo_ware", "m3", "m7", "m8", "m1", "paip", "ball_ok"}) {
+    levels += ' ';
+    levels += name;
+    levels += '=';
+    levels += root->get(name).to_text();
+  }
+  trace_turn(levels);
   if (is("max_i", 8) && is("tsubo_sechi", 1) && is("tsubo_ware", 0) && is("m3", 1) && is("m7", 6) &&
       is("m8", 2) && is("m1", 5)) {
     trace_turn("ending: the clear scene");

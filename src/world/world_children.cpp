@@ -7,6 +7,7 @@
 
 #include "clips/class_names.h"
 #include "world/blocks.h"
+#include "world/pipe_names.h"
 #include "world/world.h"
 #include "world/world_names.h"
 
@@ -21,6 +22,20 @@ constexpr int kLast = 1610;
 // Markers and medals leave before the scenes, so a jump into a scene never
 // places them anew; none starts on a frame that a waiting turn steps back over.
 constexpr int kMarkersEnd = 1428;
+// Both scenes reach the level-7 pipe here ("clear_sub" stands on this frame),
+// far enough before the wait at 1540 that the pipe's resume at its frame 26
+// or 51 finds the world stopped there.
+constexpr int kLv7PipeFirst = 1520;
+// The hobbit and its partners come with the hobbit's arrival, the world's label
+// "on". The idle hobbit belongs to the head of the timeline, where it idles
+// turn after turn; the world never comes back there once it digs (from 15),
+// and the ground clips show the hobbit at work. The side walker comes with the
+// digging, so that while the hobbit sets the pot it is the only one in view.
+constexpr int kHobbitArrives = 3, kHobbitIdles = 14, kHobbitDigs = 15;
+// The pedestals rise with the pedestal stretch, just before the road closes as
+// the waterfall starts (1349), so daiza01's frame 1 reset of `takusu` comes
+// first and its frame 5 sees the 1.
+constexpr int kPedestalsRise = 1345;
 
 struct Place {
   const char* name;
@@ -39,11 +54,9 @@ const Place kBehind[] = {
 const Place kFront[] = {
     {"ootaki", wc::kBigWaterfall, cube::kRight, cube::kTop},
     // Pedestals of the waterfall steps, the bone deep down, the ladder in the shaft.
-    // daiza01 comes just before the road closes as the waterfall starts (1349), so its
-    // frame 1 reset of `takusu` comes first and its frame 5 sees the 1.
-    {"daiza01", wc::kPedestal, -148, 433, 1345},
-    {"daiza02", wc::kPedestal, -178, 433},
-    {"daiza03", wc::kPedestal, -208, 433},
+    {"daiza01", wc::kPedestal, -148, 433, kPedestalsRise},
+    {"daiza02", wc::kPedestal, -178, 433, kPedestalsRise},
+    {"daiza03", wc::kPedestal, -208, 433, kPedestalsRise},
     {"hone", wc::kBoneHolder, -21, 478},
     {"hobbit_hashigo", wc::kLadder, 30, 300},
     // Ground clips on the top face.
@@ -94,10 +107,10 @@ const Place kFront[] = {
     {"p9", wc::kHobbitPlaceholder},
     {"p10", wc::kFire, -112, 250},
     // The hobbit and its partners.
-    {"h", wc::kSideWalker, 100, 192},
-    {"k1", wc::kWalker, -190, 218},
-    {"h1", wc::kSeatedHobbit, -165, 212},
-    {"h_catch", wc::kCatchBall, -128, 212},
+    {"h", wc::kSideWalker, 100, 192, kHobbitDigs},
+    {"k1", wc::kWalker, -190, 218, kHobbitArrives},
+    {"h1", wc::kSeatedHobbit, -165, 212, kHobbitArrives, kHobbitIdles},
+    {"h_catch", wc::kCatchBall, -128, 212, kHobbitArrives},
     {"ball_rakka", wc::kFallingBall, 170, 200},
     // The water source's level when the river first runs; the hidden medals.
     {"m2", cls::kLevelMarker, 0, 226, 421, kMarkersEnd},
@@ -106,6 +119,8 @@ const Place kFront[] = {
     {"m9", wc::kHiddenMedal, -40, 420, 1196, kMarkersEnd},
     {"m10", wc::kHiddenMedal, 60, 440, 1237, kMarkersEnd},
     {"quorrel", wc::kTitleWord, -36, 120},
+    // The level-7 pipe shoots at the monster's head on `t7` and then plays the world on.
+    {"paip7", pipe_cls::kPipeLv7, -30, 205, kLv7PipeFirst, kLast},
 };
 
 ChildSpec spec(const Place& p) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 #include "runtime/clip.h"
 
@@ -43,19 +44,31 @@ bool GameKit::click(const std::string& path) {
   return true;
 }
 
+// A way that does not come ends the test at once with why (GoogleTest reports
+// the exception), instead of leaving it to fail later far from the cause.
 void GameKit::to_title() {
   if (!stage->root()) start();
   ticks(1);  // frame 2: stores open, the splash appears
-  click("splash.skip_btn");
-  until([this] { return root().get("game_joutai") == rt::Value("title_gamen"); }, 400);
+  if (!click("splash.skip_btn")) throw std::runtime_error("to_title: no splash to skip");
+  // The title takes input once its curtain rests.
+  const bool ready = until(
+      [this] {
+        rt::Clip* curtain = find("maku_s");
+        return root().get("game_joutai") == rt::Value("title_gamen") && curtain &&
+               !curtain->is_playing();
+      },
+      400);
+  if (!ready) throw std::runtime_error("to_title: the title did not come within 400 frames");
 }
 
 void GameKit::to_dealt_tray() {
   to_title();
   root().S_iroiro().set("s_usrId", "1234");
-  click("title_btn");
-  until([this] { return find("panel.p1") && find("panel.p1")->current_label() == "on_stay"; },
-        3000);
+  if (!click("title_btn")) throw std::runtime_error("to_dealt_tray: no title button");
+  const bool dealt = until(
+      [this] { return find("panel.p1") && find("panel.p1")->current_label() == "on_stay"; },
+      3000);
+  if (!dealt) throw std::runtime_error("to_dealt_tray: the tray was not dealt within 3000 frames");
 }
 
 bool GameKit::deal(std::initializer_list<int> panels) {

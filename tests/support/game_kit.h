@@ -81,7 +81,7 @@ class GameKit {
     for (int i = 0; i < n; ++i) tick();
   }
   // Runs ticks until cond holds; false when it does not within `within` ticks.
-  bool until(const std::function<bool()>& cond, int within = 20000) {
+  [[nodiscard]] bool until(const std::function<bool()>& cond, int within = 20000) {
     for (int i = 0; i < within; ++i) {
       if (cond()) return true;
       tick();
@@ -89,15 +89,16 @@ class GameKit {
     return cond();
   }
   // A real tap at the centre of the clip at a dotted path from the root.
-  bool click(const std::string& path);
+  [[nodiscard]] bool click(const std::string& path);
   rt::Clip* find(const std::string& path);
-  // From launch through the splash to the title (skipping the splash).
+  // From launch through the splash to the title (skipping the splash), until
+  // its curtain rests. Throws when the title does not come.
   void to_title();
-  // A title tap with a user id set, until the tray is ready.
+  // A title tap with a user id set, until the tray is ready. Throws when it is not dealt.
   void to_dealt_tray();
   // Taps the panels in order, each after it is armed and its turn is over;
   // returns false when a step does not come.
-  bool deal(std::initializer_list<int> panels);
+  [[nodiscard]] bool deal(std::initializer_list<int> panels);
 
   rt::ClipRegistry registry;
   support::MemoryStoreHost stores;

@@ -6,11 +6,30 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <stdexcept>
+
 #include "server/db.h"
 #include "server/http_server.h"
 #include "server/protocols.h"
 
 namespace testkit {
+
+int serve_on_loopback(httplib::Server& server, std::thread& thread) {
+  const int port = server.bind_to_any_port("127.0.0.1");
+  if (port <= 0) throw std::runtime_error("test server: cannot bind a loopback port");
+  thread = std::thread([&server] { server.listen_after_bind(); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server.is_running()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      server.stop();
+      thread.join();
+      throw std::runtime_error("test server: bound but never started");
+    }
+    std::this_thread::yield();
+  }
+  return port;
+}
 
 // ---- LocalGameServer ------------------------------------------------------------
 
@@ -22,7 +41,7 @@ LocalGameServer::LocalGameServer() {
       std::move(db), server::ProtocolOptions{server::HashCost::lowest(), nullptr});
   http_ = std::make_unique<server::HttpServer>(*protocols_);
   port_ = http_->start("127.0.0.1", 0).value_or(0);
-  EXPECT_GT(port_, 0);
+  if (port_ <= 0) throw std::runtime_error("game server: cannot start on a loopback port");
 }
 
 LocalGameServer::~LocalGameServer() {
@@ -58,9 +77,7 @@ ScriptedServer::ScriptedServer() {
                  res.status = reply.status;
                  res.set_content(reply.body, "application/json");
                });
-  port_ = server_.bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { server_.listen_after_bind(); });
-  while (!server_.is_running()) std::this_thread::yield();
+  port_ = serve_on_loopback(server_, thread_);
 }
 
 ScriptedServer::~ScriptedServer() {
@@ -93,11 +110,13 @@ ClosingPort::ClosingPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
   socklen_t len = sizeof a;
-  getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+  if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0 || listen(fd_, 8) != 0) {
+    if (fd_ >= 0) close(fd_);
+    throw std::runtime_error("closing port: cannot listen on a loopback port");
+  }
   port_ = ntohs(a.sin_port);
-  listen(fd_, 8);
   thread_ = std::thread([this] {
     for (;;) {
       int c = accept(fd_, nullptr, nullptr);

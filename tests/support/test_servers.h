@@ -24,6 +24,10 @@ class HttpServer;
 
 namespace testkit {
 
+// Binds `server` to a free loopback port and serves it on `thread`. A bind or a
+// start that fails throws at once, so no test waits for a server that never runs.
+int serve_on_loopback(httplib::Server& server, std::thread& thread);
+
 // The quorrel server on a free port, its database in a fresh folder.
 class LocalGameServer {
  public:

@@ -1,8 +1,6 @@
 #pragma once
-// The secret panel panel_himitsu as far as the screens need it: a strip under
-// the secret cube with its back button modoru, so the switch between the two
-// modes can be made there and back. The medal gauge, the level display and
-// the level-up button come with the secret mode itself.
+// The secret panel's back button modoru: the way back to the normal cube, for
+// this button, the footer's medal button and the back key in the secret mode.
 
 #include <optional>
 
@@ -11,30 +9,18 @@
 
 namespace game {
 
-// _all_1041.
-class SecretPanel : public rt::Clip {
- public:
-  static const rt::ClipTable& table();
-  SecretPanel() : rt::Clip(table()) {}
-  void draw(rt::Canvas& c) const override;
-  std::optional<rt::Rect> art_bounds() const override;
-
- private:
-  void below_letterbox();  // 1
-};
-
 // 戻るボタン_all_1042: "off" barred, "on" (13) armed, "push" the press.
 class SecretBackButton : public rt::Clip {
  public:
   static const rt::ClipTable& table();
   SecretBackButton() : rt::Clip(table()) {}
 
-  // Leaves the secret mode: the way back of this button, of the footer's medal
-  // button and of the back key in the secret mode.
+  // Leaves the secret mode, handing the chest's uses of this visit to the root.
   void kyoutsuu_F();
   void kinshi_F();  // bars the button and shows "off"
 
   void draw(rt::Canvas& c) const override;
+  std::optional<rt::Rect> art_bounds() const override;
 
  private:
   void rest();     // 1

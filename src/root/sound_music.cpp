@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "runtime/sound_recipes.h"
+#include "root/sound_recipes.h"
 
-namespace rt::sounds {
+namespace game::sounds {
 
 using namespace synth;
 
@@ -95,4 +95,4 @@ void sweep_music(Track& t) {
   for (int b = 0; b < kPieceBeats; ++b) add_kick(t, b * beat, 0.3);
 }
 
-}  // namespace rt::sounds
+}  // namespace game::sounds

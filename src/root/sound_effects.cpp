@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "runtime/sound_recipes.h"
+#include "root/sound_recipes.h"
 
-namespace rt::sounds {
+namespace game::sounds {
 
 using namespace synth;
 
@@ -273,4 +273,4 @@ void blip(Track& t) {
   add_tone(t, {.freq = 880, .hold = 0.04, .env = {0.003, 0.03, 0.3, 0.03}, .gain = 0.5});
 }
 
-}  // namespace rt::sounds
+}  // namespace game::sounds

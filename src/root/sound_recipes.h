@@ -4,7 +4,9 @@
 
 #include "runtime/synth.h"
 
-namespace rt::sounds {
+namespace game::sounds {
+
+namespace synth = rt::synth;
 
 // Effects.
 void footer_push(synth::Track& t);
@@ -37,4 +39,4 @@ void deal_music(synth::Track& t);
 void world_music(synth::Track& t);
 void sweep_music(synth::Track& t);
 
-}  // namespace rt::sounds
+}  // namespace game::sounds

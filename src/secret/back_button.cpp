@@ -1,11 +1,12 @@
-#include "screens/secret_panel_stand_in.h"
+#include "secret/back_button.h"
 
 #include "clips/palette.h"
 #include "root/game_root.h"
 #include "screens/medal_button.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
-#include "screens/screens.h"
+#include "secret/level_up_button.h"
+#include "secret/secret_names.h"
 
 namespace game {
 
@@ -13,40 +14,9 @@ using rt::ChildSpec;
 using rt::run;
 
 namespace {
-constexpr rt::Rect kStrip{-232, -85, 464, 170};
-constexpr rt::Rect kBackBox{-70, -40, 140, 80};
+constexpr rt::Rect kBackBox{-58, -24, 116, 48};
 constexpr int kOff = 6, kOn = 13, kPush = 16, kFrames = 24;
 }  // namespace
-
-// ---- _all_1041 -------------------------------------------------------------------
-
-const rt::ClipTable& SecretPanel::table() {
-  static const rt::ClipTable t = [] {
-    rt::ClipTable t;
-    t.class_name = cls::kSecretPanel;
-    t.scripts = {{1, run(&SecretPanel::below_letterbox)}};
-    t.children = {ChildSpec{"modoru", cls::kSecretBackButton, 1, 1, {140, 0}}};
-    return t;
-  }();
-  return t;
-}
-
-void SecretPanel::below_letterbox() {
-  shift_down(*this);
-  stop();
-}
-
-std::optional<rt::Rect> SecretPanel::art_bounds() const { return kStrip; }
-
-void SecretPanel::draw(rt::Canvas& c) const {
-  c.rounded_rect(kStrip.x, kStrip.y, kStrip.w, kStrip.h, 14);
-  c.fill(rt::Color::hex(0x3B2F5C), true);
-  c.stroke(palette::kGold, 3);
-  draw_centred_text(c, in_language(*this, "★ ひみつのキューブ", "★ SECRET CUBE"),
-                    {-215, -60, 280, 50}, {24, palette::kGold, rt::Align::kCenter, true});
-  draw_centred_text(c, in_language(*this, "メダルをあつめよう", "Collect the medals"),
-                    {-215, 0, 280, 40}, {17, palette::kWhite, rt::Align::kCenter});
-}
 
 // ---- 戻るボタン_all_1042 ----------------------------------------------------------
 
@@ -92,8 +62,8 @@ void SecretBackButton::click() {
   goto_and_play("push");
 }
 
-// The level-up click and the chest's uses left join this once the secret
-// cube and its panel are built.
+// An egg click stays armed: the egg flight may still be out, and the next
+// visit's panel rests the button afresh.
 void SecretBackButton::kyoutsuu_F() {
   GameRoot* root = root_of(*this);
   if (!root) return;
@@ -103,6 +73,9 @@ void SecretBackButton::kyoutsuu_F() {
   kinshi_F();
   if (auto* medal = root->child("footer").child("f_medal").as<MedalButton>()) medal->kinshi_F();
   root->set("game_joutai", "kinshi");
+  if (auto* level_up = root->child("panel_himitsu").child("lvl_up").as<LevelUpButton>())
+    level_up->kinshi_F();
+  root->set("takarabako_i", root->child("all_himitsu").get("takarabako_i"));
   root->goto_and_play("tsuujou_on");
 }
 
@@ -126,12 +99,6 @@ SecretBackButton* secret_back_button(rt::Clip& root) {
   return root.child("panel_himitsu").child("modoru").as<SecretBackButton>();
 }
 
-// ---- registration ------------------------------------------------------------------
-
-void register_secret_panel_stand_in(rt::ClipRegistry& r) {
-  r.add<SecretPanel>();
-  r.add<SecretBackButton>();
-  register_hit_area(r, cls::kSecretBackArea, kBackBox);
-}
+std::optional<rt::Rect> SecretBackButton::art_bounds() const { return kBackBox; }
 
 }  // namespace game

@@ -1,14 +1,18 @@
-// The table of sounds by label, and how a recipe becomes finished PCM.
+// The game's table of sounds by label, and how a recipe becomes finished PCM.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "runtime/sound_recipes.h"
+#include "root/sound_recipes.h"
+#include "root/sound_table.h"
 #include "runtime/trace.h"
 
-namespace rt {
+namespace game {
+
+using namespace rt;
+
 namespace {
 
 using synth::Track;
@@ -101,4 +105,6 @@ bool is_music(std::string_view label) {
 
 std::span<const std::string_view> sound_labels() { return kLabels; }
 
-}  // namespace rt
+rt::SoundBook sound_book() { return {sound_labels(), render_sound}; }
+
+}  // namespace game
