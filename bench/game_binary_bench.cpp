@@ -65,13 +65,14 @@ std::string deal_line() {
   return line + "\n";
 }
 
-// The ticks of one deal of kOrder, from the first tap to the score, in process.
+// The ticks of one deal of kOrder, from the first tap to the score, in process;
+// 0 when the deal does not reach its score.
 double ticks_per_deal() {
   static const double ticks = [] {
     testkit::GameKit kit;
     kit.to_dealt_tray();
     const uint64_t first = kit.stage->tick_count();
-    kit.deal(kOrder);
+    if (!kit.deal(kOrder)) return 0.0;
     return static_cast<double>(kit.stage->tick_count() - first);
   }();
   return ticks;
@@ -87,6 +88,7 @@ std::unique_ptr<support::TempDir> data_folder(bool in_memory) {
 
 void BM_TwentyDealsThroughTheBinary(benchmark::State& state) {
   const double deal_ticks = ticks_per_deal();
+  if (deal_ticks == 0) return state.SkipWithError("the deal in process did not reach its score");
   bench::ServerProcess server;
   const std::string id = server.sign_up();
   if (id.empty()) return state.SkipWithError("no server");
