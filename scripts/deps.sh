@@ -8,10 +8,10 @@ QUORREL_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev
   nlohmann-json3-dev libsqlite3-dev libturbojpeg0-dev libcli11-dev
-  fonts-ipafont-gothic libcpp-httplib-dev libsodium-dev
+  fonts-ipafont-gothic libsodium-dev libmicrohttpd-dev
 )
 # The tests, with the real window's on a virtual X display.
-QUORREL_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool)
+QUORREL_TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool)
 # The release tree builds the benchmarks.
 QUORREL_RELEASE_PACKAGES=(libbenchmark-dev)
 

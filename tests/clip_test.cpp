@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/clip.h"
 #include "runtime/trace.h"
 #include "support/clip_kit.h"
@@ -363,6 +365,79 @@ TEST(Random, SeededDrawsRepeatAndStayInRange) {
   for (int h : hist) EXPECT_GT(h, 800);  // about 1000 each
   EXPECT_EQ(a.draw(0), 0u);
   EXPECT_EQ(a.draw(1), 0u);
+}
+
+}  // namespace
+
+// The clock moves every playing clip in the tree, however deep under stopped or
+// one-frame clips, and none that was stopped, moved out of the tree or whose
+// holder left it.
+TEST(Clock, PlayingClipsAdvanceWhereverTheyHangAndOnlyWhileInTheTree) {
+  ClipKit kit;
+  kit.define("Box", 1);
+  kit.define("Still", 4).scripts = {{1, [](Clip& c) { c.stop(); }}};
+  kit.define("Spin", 50);
+  Clip* root = kit.root("Box");
+  auto still = kit.make("Still"), box = kit.make("Box"), spin = kit.make("Spin");
+  root->add_child(still);
+  still->add_child(box);
+  box->add_child(spin);
+  kit.ticks(3);
+  EXPECT_EQ(spin->current_frame(), 4);
+  EXPECT_EQ(still->current_frame(), 1);
+  spin->stop();
+  kit.ticks(2);
+  EXPECT_EQ(spin->current_frame(), 4);
+  spin->play();
+  kit.ticks(1);
+  EXPECT_EQ(spin->current_frame(), 5);
+
+  auto other = kit.make("Box");
+  other->add_child(spin);  // out of the tree with its new holder
+  kit.ticks(2);
+  EXPECT_EQ(spin->current_frame(), 5);
+  root->add_child(other);
+  kit.ticks(2);
+  EXPECT_EQ(spin->current_frame(), 7);
+  root->remove_child(other.get());
+  kit.ticks(2);
+  EXPECT_EQ(spin->current_frame(), 7);
+  still->goto_and_play(2);
+  kit.ticks(2);
+  EXPECT_GE(still->current_frame(), 3);
+}
+
+namespace {
+
+size_t count_with(const std::vector<std::string>& lines, std::string_view needle) {
+  return std::count_if(lines.begin(), lines.end(),
+                       [needle](const std::string& l) { return l.find(needle) != l.npos; });
+}
+
+// A clip that cannot be made, a missing clip called or a label that is not there
+// is met on every frame of a looping timeline but traced once per run, each clip
+// and reason apart; a new run (a new sink) traces them again.
+TEST(Tracing, AFaultMetOnEveryFrameIsTracedOncePerClipAndReason) {
+  for (int run = 0; run < 2; ++run) {
+    TraceCapture trace;
+    ClipKit kit;
+    auto& top = kit.define("Top", 3);
+    top.children = {{"ghost", "NoSuchClass", 1, 3}, {"other_ghost", "NoSuchClass", 1, 3}};
+    auto every_frame = [&kit](Clip& c) {
+      c.child("nobody").goto_and_play(1);
+      c.child("nobody").stop();
+      kit.make("AlsoNoSuchClass");
+      c.goto_and_play("no_such_label");
+    };
+    top.scripts = {{1, every_frame}, {2, every_frame}, {3, every_frame}};
+    kit.root("Top");
+    kit.ticks(30);
+    EXPECT_EQ(count_with(trace.lines, "cannot make ghost"), 1u) << run;
+    EXPECT_EQ(count_with(trace.lines, "cannot make other_ghost"), 1u);
+    EXPECT_EQ(count_with(trace.lines, "on missing clip"), 2u);  // two calls, each once
+    EXPECT_EQ(count_with(trace.lines, "AlsoNoSuchClass"), 1u);
+    EXPECT_EQ(count_with(trace.lines, "no_such_label"), 1u);
+  }
 }
 
 }  // namespace

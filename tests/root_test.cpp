@@ -39,6 +39,9 @@ TEST(StartUp, FirstStartWritesExactlyTheDefaults) {
   // 6 counters, 20 hints, 19 world keys, 4 more, 10 colour pairs and ao_kuro_ok.
   EXPECT_EQ(medal->device().size(), 6u + 20 + 19 + 4 + 20 + 1);
   EXPECT_EQ(kit.root().local_next_lvl, 5u);
+  // The defaults reach each device in one write, not one per key.
+  EXPECT_EQ(iroiro->commit_count(), 1);
+  EXPECT_EQ(medal->commit_count(), 1);
 }
 
 TEST(StartUp, DefaultsNeverOverwriteStoredValuesAndClearedMedalsComeBackUnset) {

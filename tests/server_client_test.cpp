@@ -680,3 +680,37 @@ TEST_F(OnLocalServer, UnknownUserCheckInFailsWithTheServersMessage) {
 }
 
 }  // namespace
+
+// More orders wait than one upload may carry: they go up oldest first, as many
+// as the server takes in one request, until none are left; the trace counts them.
+TEST_F(OnLocalServer, OrdersBeyondOneUploadAllDrainOldestFirst) {
+  kit->to_title();
+  ASSERT_TRUE(kit->until([&] { return game::HasUserId(root()); }, 5));
+  const int waiting = static_cast<int>(game::kMostOrdersPerUpload) + 1;
+  rt::List keys;
+  for (int code = 0; code < waiting; ++code) keys.emplace_back(*game::DecodeOrder(code));
+  root().S_iroiro().set("s_order", Value::list(std::move(keys)));
+  support::TraceLines trace;
+  ASSERT_TRUE(kit->server_online->ReqUploadOrder(nullptr));
+  ASSERT_TRUE(kit->until([&] { return texts(root().S_iroiro().get("s_order")).empty(); }, 120));
+  size_t longest = 0;
+  for (const std::string& line : trace.lines()) longest = std::max(longest, line.size());
+  EXPECT_LT(longest, 1000u);
+
+  Value transfer;
+  ASSERT_TRUE(kit->server_online->ReqUploadGameData([&](const Value& r) { transfer = r; }));
+  ASSERT_TRUE(kit->until([&] { return !transfer.is_unset(); }, 5));
+  game::Transport& t = kit->server_online->transport();
+  rt::Http::Form form = t.base_form();
+  form.emplace_back("relation_code", transfer.get("relation_code").to_text());
+  form.emplace_back("relation_pass", transfer.get("relation_pass").to_text());
+  form.emplace_back("order_start", std::to_string(waiting - 1));
+  form.emplace_back("order_end", std::to_string(waiting));
+  Value page;
+  t.RequestUrl(
+      t.MakeGameServerURL("download_order"), form, [&](const Value& r) { page = r; }, true);
+  ASSERT_TRUE(kit->until([&] { return !page.is_unset(); }, 5));
+  auto last = page.get("order").as_list();
+  ASSERT_TRUE(last && last->size() == 1) << page.to_text();
+  EXPECT_EQ(last->front().to_int(), waiting - 1);
+}

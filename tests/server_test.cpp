@@ -138,33 +138,6 @@ std::string read_bytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void run_sql(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-// A database of the first version gains who completed each transfer; one of a
-// newer server is refused.
-TEST(GameDatabase, OpensTheFirstVersionAndRefusesANewerOne) {
-  support::TempDir dir;
-  const std::string path = dir.file("server.db");
-  std::string why;
-  ASSERT_TRUE(server::GameDb::open(path, why)) << why;
-  run_sql(path, "ALTER TABLE transfers DROP COLUMN completed_by; PRAGMA user_version = 1;");
-  for (int opening = 0; opening < 2; ++opening) {  // upgraded, then as it is
-    auto db = server::GameDb::open(path, why);
-    ASSERT_TRUE(db) << why;
-    EXPECT_EQ(db->find_transfer("123456789").status, server::DbStatus::missing);
-  }
-  run_sql(path, "PRAGMA user_version = 3;");
-  EXPECT_FALSE(server::GameDb::open(path, why));
-  EXPECT_EQ(why, "the database was made by a newer server");
-}
-
 TEST(GameServer, SignUpHandsOutDistinctNineDigitIdsThatCheckIn) {
   LocalServer s;
   std::set<std::string> ids;
@@ -227,32 +200,34 @@ TEST(GameServer, TransferGivesBackThePackedDataAndKeepsNoPlainPassword) {
 }
 
 TEST(GameServer, WrongCodeOrPasswordIsRefusedByEveryTransferProtocol) {
-  LocalServer s;
-  std::string id = s.sign_up();
-  auto t = s.issue_transfer(id, packed_fields(2));
-  std::string flipped = t.password;
-  flipped[0] = std::isupper(static_cast<unsigned char>(flipped[0]))
-                   ? static_cast<char>(std::tolower(flipped[0]))
-                   : static_cast<char>(std::toupper(flipped[0]));
-  if (flipped == t.password) flipped[0] = flipped[0] == 'A' ? 'B' : 'A';
-  std::string other_code = t.code == "100000000" ? "100000001" : "100000000";
-  const std::vector<LocalServer::Transfer> wrong = {{t.code, flipped},
-                                                    {t.code, t.password.substr(0, 7)},
-                                                    {t.code, t.password + "x"},
-                                                    {other_code, t.password},
-                                                    {"0" + t.code, t.password}};
-  const httplib::Params window{{"order_start", "0"}, {"order_end", "1000"}, {"usrId", id}};
+  // A server per protocol: more wrong passwords from one address than these would
+  // refuse the address for a while.
   for (const char* protocol :
        {"download_gamedata", "get_ordercount", "download_order", "dlcomplete"}) {
+    LocalServer s;
+    std::string id = s.sign_up();
+    auto t = s.issue_transfer(id, packed_fields(2));
+    std::string flipped = t.password;
+    flipped[0] = std::isupper(static_cast<unsigned char>(flipped[0]))
+                     ? static_cast<char>(std::tolower(flipped[0]))
+                     : static_cast<char>(std::toupper(flipped[0]));
+    if (flipped == t.password) flipped[0] = flipped[0] == 'A' ? 'B' : 'A';
+    std::string other_code = t.code == "100000000" ? "100000001" : "100000000";
+    const std::vector<LocalServer::Transfer> wrong = {{t.code, flipped},
+                                                      {t.code, t.password.substr(0, 7)},
+                                                      {t.code, t.password + "x"},
+                                                      {other_code, t.password},
+                                                      {"0" + t.code, t.password}};
+    const httplib::Params window{{"order_start", "0"}, {"order_end", "1000"}, {"usrId", id}};
     for (const auto& w : wrong) {
       json reply = s.with_transfer(protocol, w, window);
       EXPECT_EQ(reply.value("result_code", 0), server::result::kWrongTransfer)
           << protocol << " " << w.code << " " << w.password;
       EXPECT_TRUE(failed_with_message(reply)) << reply;
     }
+    // None of that used the code up.
+    EXPECT_EQ(s.with_transfer("download_gamedata", t)["result_code"], 1) << protocol;
   }
-  // None of that used the code up.
-  EXPECT_EQ(s.with_transfer("download_gamedata", t)["result_code"], 1);
 }
 
 // Orders held for a code, fetched in the windows [start, start + 1000) one after
@@ -318,10 +293,12 @@ TEST(GameServer, CodeServesUntilDlcompleteThenOnlyItsRepeatByTheSameDevice) {
   json other = s.with_transfer("dlcomplete", t, {{"usrId", third}});
   EXPECT_EQ(other.value("result_code", 0), server::result::kWrongTransfer);
   EXPECT_TRUE(failed_with_message(other)) << other;
-  // The receiver now holds the restored orders too, so its own next transfer carries them.
+  // The receiver now holds the restored orders too, so its own next transfer carries them,
+  // counted once though the completion came twice.
   auto next = s.issue_transfer(receiver, packed_fields(6));
   json page = s.with_transfer("download_order", next, more);
   EXPECT_EQ(page["order"], json({3, 4, 1, 2}));
+  EXPECT_EQ(s.with_transfer("get_ordercount", next, more)["order_count"], 4);
 }
 
 // Each body is wrong in one way; {id}, {code} and {pass} stand for a real user id

@@ -258,4 +258,30 @@ TEST(StoreDouble, CountsFlushesAndKeepsRefusedChangesPending) {
   EXPECT_EQ(host.find("medal"), nullptr);
 }
 
+// Setting what a store already holds leaves nothing to write: the next flush
+// touches the device only for a real change.
+TEST(StoreDouble, AWriteOfTheValueHeldWritesNothing) {
+  support::MemoryStoreHost host;
+  rt::Store& s = host.open("iroiro");
+  support::MemoryStore& double_ = *host.find("iroiro");
+  s.set("score_i", 10);
+  s.set("s_usrId", "123456789");
+  s.set("s_order", Value::list({Value("a"), Value("b")}));
+  ASSERT_TRUE(s.flush());
+  ASSERT_EQ(double_.commit_count(), 1);
+  s.set("score_i", 10);
+  s.set("s_usrId", "123456789");
+  s.set("s_order", Value::list({Value("a"), Value("b")}));
+  EXPECT_TRUE(s.flush());
+  EXPECT_EQ(double_.commit_count(), 1);
+  for (const Value& changed : {Value(11), Value("10"), Value(true)}) {
+    s.set("score_i", changed);
+    EXPECT_TRUE(s.flush());
+    EXPECT_TRUE(double_.device().at("score_i").same(changed)) << changed.to_text();
+  }
+  s.set("s_order", Value::list({Value("a")}));
+  EXPECT_TRUE(s.flush());
+  EXPECT_EQ(double_.commit_count(), 5);
+}
+
 }  // namespace

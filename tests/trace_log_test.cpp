@@ -48,6 +48,30 @@ TEST(TraceLog, LinesGoToTheFileMaskedAndTheSinkIsRestored) {
   std::filesystem::remove(path);
 }
 
+// The file never passes its cap: the full file becomes the one older file, and a
+// run that finds a full file starts with that.
+TEST(TraceLog, TheFileStaysUnderItsCapWithOneOlderFile) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::path(testing::TempDir()) / "quorrel-trace-cap.log";
+  const fs::path older = path.string() + ".1";
+  const std::uintmax_t cap = 2000;
+  fs::remove(path), fs::remove(older);
+  for (int run = 0; run < 2; ++run) {
+    rt::TraceLog log(path.string(), false, cap);
+    for (int i = 0; i < 200; ++i) rt::trace("run " + std::to_string(run) + " line " + std::to_string(i));
+    ASSERT_TRUE(fs::exists(older));
+    EXPECT_LE(fs::file_size(path), cap);
+    EXPECT_LE(fs::file_size(older), cap);
+    EXPECT_GT(fs::file_size(older), cap / 2);
+  }
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_NE(s.str().find("run 1 line 199\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path.string() + ".2"));
+  fs::remove(path), fs::remove(older);
+}
+
 TEST(AppInfo, LanguageFromTheLocale) {
   struct Case {
     const char* locale;

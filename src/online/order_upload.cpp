@@ -1,6 +1,7 @@
 #include "online/order_upload.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "online/order_codec.h"
 #include "online/signup.h"
@@ -27,7 +28,10 @@ OrderBatch TakeOrdersToSend(GameRoot& root) {
     iroiro.set("s_order", stored);
     iroiro.flush();
   }
-  for (const rt::Value& entry : *orders) batch.keys.push_back(*entry.text());
+  const size_t taken = std::min(orders->size(), kMostOrdersPerUpload);
+  batch.keys.reserve(taken);
+  for (size_t i = 0; i < taken; ++i) batch.keys.push_back(*(*orders)[i].text());
+  batch.more_waiting = orders->size() > taken;
   return batch;
 }
 
@@ -56,19 +60,24 @@ void RemoveSentOrders(GameRoot& root, const OrderBatch& sent) {
   const rt::Value stored = iroiro.get("s_order");
   auto orders = stored.as_list();
   if (!orders) return;
-  for (const std::string& key : sent.keys) {
-    auto at = std::find_if(orders->begin(), orders->end(), [&key](const rt::Value& entry) {
-      return entry.text() && *entry.text() == key;
-    });
-    if (at != orders->end()) orders->erase(at);
-  }
+  std::unordered_map<std::string_view, size_t> to_remove;
+  for (const std::string& key : sent.keys) ++to_remove[key];
+  std::erase_if(*orders, [&to_remove](const rt::Value& entry) {
+    const std::string* key = entry.text();
+    if (!key) return false;
+    auto it = to_remove.find(*key);
+    if (it == to_remove.end() || it->second == 0) return false;
+    --it->second;
+    return true;
+  });
   iroiro.set("s_order", stored);
   iroiro.flush();
 }
 
-void ResUploadOrder(GameRoot& root, const rt::Value& reply, const OrderBatch& sent) {
-  if (!root.platform().online.ResultCodeCheck(reply, false)) return;
+bool ResUploadOrder(GameRoot& root, const rt::Value& reply, const OrderBatch& sent) {
+  if (!root.platform().online.ResultCodeCheck(reply, false)) return false;
   RemoveSentOrders(root, sent);
+  return true;
 }
 
 }  // namespace game

@@ -26,8 +26,10 @@ bool ServerOnline::ResultCodeCheck(const rt::Value& reply, bool error_dialog) {
 
 bool ServerOnline::ReqUploadOrder(ReplyHandler on_reply) {
   if (!on_reply) {
+    // Orders beyond what one upload carries go up at once, one batch after the other.
     return UploadOrders([this](const rt::Value& reply, const OrderBatch& sent) {
-      if (GameRoot* root = transport_.root()) ResUploadOrder(*root, reply, sent);
+      GameRoot* root = transport_.root();
+      if (root && ResUploadOrder(*root, reply, sent) && sent.more_waiting) ReqUploadOrder(nullptr);
     });
   }
   return UploadOrders([on_reply = std::move(on_reply)](const rt::Value& reply, const OrderBatch&) {

@@ -17,11 +17,21 @@ bool secret_field(const std::string& name) {
   return name == "relation_code" || name == "relation_pass";
 }
 
+// The orders of an upload are counted, not listed: an upload may carry a hundred thousand.
 std::string form_for_trace(const rt::Http::Form& form) {
   std::string out;
+  size_t orders = 0;
   for (const auto& [name, value] : form) {
+    if (name.starts_with("order[")) {
+      ++orders;
+      continue;
+    }
     if (!out.empty()) out += '&';
     out += name + '=' + (secret_field(name) ? std::string("***") : value);
+  }
+  if (orders > 0) {
+    if (!out.empty()) out += '&';
+    out.append("order[]: ").append(std::to_string(orders)).append(orders == 1 ? " order" : " orders");
   }
   return out;
 }

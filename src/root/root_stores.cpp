@@ -35,14 +35,20 @@ const char* const kColours[] = {"normal", "aka", "murasaki", "shiro", "daidai",
                                 "ki",     "momo", "sekika",  "ao",    "kuro"};
 }
 
+// Every default that is missing is set, then each store is flushed once: one
+// write to the device for all of them, not one per key.
 void GameRoot::shoki_all_F() {
+  auto fill = [this](rt::Store& s, const std::string& key, const Value& v) {
+    if (missing(s.get(key))) s.set(key, v);
+  };
   const char* iroiro[] = {"s_order",           "s_usrId",           "download_status",
                           "download_order_page", "achievement_save1", "achievement_save2",
                           "how_to_shoki",      "score_i"};
-  for (const char* key : iroiro) shoki_F("S_iroiro", key, 0);
+  for (const char* key : iroiro) fill(S_iroiro(), key, 0);
+  S_iroiro().flush();
   local_score = S_iroiro().get("score_i").to_uint();
 
-  auto medal = [this](const std::string& key, int v) { shoki_F("S_medal", key, v); };
+  auto medal = [this, &fill](const std::string& key, int v) { fill(S_medal(), key, v); };
   medal("himitsu_lvl", 0);
   local_himitsu_lvl = S_medal().get("himitsu_lvl").to_uint();
   medal("next_lvl", 5);
@@ -70,6 +76,7 @@ void GameRoot::shoki_all_F() {
     medal(std::string(c) + "_now_exp", 0);
   }
   medal("ao_kuro_ok", 0);
+  S_medal().flush();
 }
 
 void GameRoot::data_reset_F() {

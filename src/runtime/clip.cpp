@@ -24,9 +24,29 @@ bool all_digits(std::string_view s) {
 
 }  // namespace
 
-Clip::Clip(const ClipTable& table) : table_(&table), spans_(table.children.size()) {}
+Clip::Clip(const ClipTable& table)
+    : table_(&table), spans_(table.children.size()), clocked_(clocked_itself() ? 1 : 0) {}
 
-Clip::~Clip() = default;
+void Clip::set_playing(bool play) {
+  if (play == playing_) return;
+  playing_ = play;
+  if (table_->frames > 1) count_clocked(play ? 1 : -1);
+}
+
+void Clip::count_clocked(int by) {
+  for (Clip* c = this; c; c = c->parent_) c->clocked_ += by;
+}
+
+Clip::~Clip() {
+  if (!anchor_) return;
+  anchor_->clip = nullptr;
+  ClipRef::release(anchor_);
+}
+
+ClipAnchor* Clip::anchor() {
+  if (!anchor_) anchor_ = new ClipAnchor{destroyed_ ? nullptr : this, 1};
+  return anchor_;
+}
 
 std::string Clip::path() const {
   if (stage_ && this == stage_->root()) return "root";
@@ -71,7 +91,7 @@ void Clip::jump(int frame, bool play) {
     trace("frame " + std::to_string(frame) + " out of range on " + path());
     return;
   }
-  playing_ = play;
+  set_playing(play);
   if (frame == frame_) {
     mark_moved();
     return;
@@ -82,7 +102,9 @@ void Clip::jump(int frame, bool play) {
 void Clip::jump_label(std::string_view label, bool play) {
   if (destroyed_) return;
   if (auto f = resolve(label)) return jump(*f, play);
-  trace("unknown label \"" + std::string(label) + "\" on " + path());
+  if (first_report("label\x1f" + path() + '\x1f' + std::string(label))) {
+    trace("unknown label \"" + std::string(label) + "\" on " + path());
+  }
 }
 
 void Clip::goto_and_stop(int frame) { jump(frame, false); }
@@ -103,7 +125,7 @@ void Clip::goto_and_play(const Value& v) {
 void Clip::next_frame() {
   if (!move_allowed("next_frame")) return;
   if (frame_ >= table_->frames) {
-    playing_ = false;
+    set_playing(false);
     mark_moved();
     return;
   }
@@ -113,7 +135,7 @@ void Clip::next_frame() {
 void Clip::prev_frame() {
   if (!move_allowed("prev_frame")) return;
   if (frame_ <= 1) {
-    playing_ = false;
+    set_playing(false);
     mark_moved();
     return;
   }
@@ -165,6 +187,10 @@ std::vector<Clip*> Clip::reconcile(int frame) {
   std::vector<Clip*> created;
   const auto& specs = table_->children;
   if (specs.empty()) return created;
+  if (reconciled_frame_ > 0 && !span_child_left_ &&
+      table_->span_stretch(frame) == table_->span_stretch(reconciled_frame_)) {
+    return created;
+  }
   auto live = [&](size_t i) -> Clip* {
     Clip* c = spans_[i].clip.get();
     return c && c->parent_ == this ? c : nullptr;
@@ -173,14 +199,16 @@ std::vector<Clip*> Clip::reconcile(int frame) {
     bool inside = frame >= specs[i].first && frame <= specs[i].last;
     if (inside) continue;
     if (Clip* c = live(i)) c->destroy();
-    spans_[i].clip = ClipRef();
+    if (spans_[i].clip) spans_[i].clip = ClipRef();
   }
   for (size_t i = 0; i < specs.size(); ++i) {
     const ChildSpec& spec = specs[i];
     if (frame < spec.first || frame > spec.last || live(i)) continue;
     std::shared_ptr<Clip> c = stage_ ? stage_->registry().make(spec.cls) : nullptr;
     if (!c) {
-      trace("cannot make " + spec.name + " of unknown class \"" + spec.cls + "\" in " + path());
+      if (first_report("make\x1f" + class_name() + '\x1f' + spec.name + '\x1f' + spec.cls)) {
+        trace("cannot make " + spec.name + " of unknown class \"" + spec.cls + "\" in " + path());
+      }
       continue;
     }
     c->stage_ = stage_;
@@ -192,6 +220,8 @@ std::vector<Clip*> Clip::reconcile(int frame) {
     spans_[i].clip = ClipRef(c);
     created.push_back(c.get());
   }
+  reconciled_frame_ = frame;
+  span_child_left_ = false;
   return created;
 }
 
@@ -263,6 +293,7 @@ bool Clip::contains(const Clip* d) const {
 void Clip::attach(std::shared_ptr<Clip> c, size_t index) {
   if (!c->stage_) c->stage_ = stage_;
   c->parent_ = this;
+  if (c->clocked_ != 0) count_clocked(c->clocked_);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), std::move(c));
 }
@@ -270,6 +301,8 @@ void Clip::attach(std::shared_ptr<Clip> c, size_t index) {
 void Clip::detach(Clip* c) {
   int i = child_index(c);
   if (i < 0) return;
+  if (c->clocked_ != 0) count_clocked(-c->clocked_);
+  if (c->span_index_ >= 0) span_child_left_ = true;
   c->parent_ = nullptr;
   children_.erase(children_.begin() + i);  // may free c when nothing else holds it
 }
@@ -323,6 +356,7 @@ void Clip::set_child_index(Clip* c, size_t index) {
 void Clip::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (anchor_) anchor_->clip = nullptr;
   auto self = weak_from_this().lock();
   if (parent_) parent_->detach(this);
   if (stage_ && self) stage_->bury(self);

@@ -59,8 +59,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void goto_and_play(const std::string& label) { goto_and_play(std::string_view(label)); }
   void next_frame();
   void prev_frame();
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { set_playing(true); }
+  void stop() { set_playing(false); }
   // Frame number of a label, or of a text of digits that is no label.
   std::optional<int> resolve(std::string_view label) const;
 
@@ -147,6 +147,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool has_var(const std::string& name) const;
 
   bool destroyed() const { return destroyed_; }
+  // What references to this clip hold; it reads none from the clip's destruction on.
+  ClipAnchor* anchor();
   // Destroys this clip and its subtree now; detaches it from its parent.
   void destroy();
 
@@ -187,6 +189,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void detach(Clip* c);
   void mark_moved();
   bool move_allowed(const char* what);
+  void set_playing(bool play);
+  bool clocked_itself() const { return playing_ && table_->frames > 1; }
+  // Adds to the count of clocked clips here and in every clip above.
+  void count_clocked(int by);
 
   const ClipTable* table_;
   Stage* stage_ = nullptr;
@@ -194,11 +200,19 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* parent_ = nullptr;
   std::vector<std::shared_ptr<Clip>> children_;
   std::vector<Live> spans_;  // one per table child spec
+  // The frame whose spans were last made whole, and whether a timeline child has
+  // left since: within one stretch nothing else changes what spans_ must hold.
+  int reconciled_frame_ = 0;
+  bool span_child_left_ = false;
   int span_index_ = -1;      // which spec of the parent made this clip, -1 for code-made
   int frame_ = 1;
   bool playing_ = true;
+  // Clips of this subtree, this one included, that the clock moves (playing,
+  // more than one frame): the stage's walk skips a subtree where none is.
+  int clocked_ = 0;
   bool entered_ = false;
   bool destroyed_ = false;
+  ClipAnchor* anchor_ = nullptr;  // made on the first reference
   uint64_t moved_tick_ = 0;
   Placement place_;
   bool takes_touches_ = true;

@@ -23,8 +23,21 @@ const ClipTable::Index& ClipTable::index() const {
     if (at[f]) last = at[f];
     ix->label_before[f] = last;
   }
+  // A new stretch starts at every frame where a span starts or the one after a span ends.
+  std::vector<bool> edge(n + 1, false);
+  for (const ChildSpec& c : children) {
+    if (c.first >= 1 && static_cast<size_t>(c.first) < n) edge[c.first] = true;
+    if (c.last >= 0 && static_cast<size_t>(c.last) + 1 < n) edge[c.last + 1] = true;
+  }
+  ix->stretch.assign(n, 0);
+  for (size_t f = 2; f < n; ++f) ix->stretch[f] = ix->stretch[f - 1] + (edge[f] ? 1 : 0);
   index_ = std::move(ix);
   return *index_;
+}
+
+int ClipTable::span_stretch(int frame) const {
+  auto& s = index().stretch;
+  return frame >= 1 && static_cast<size_t>(frame) < s.size() ? s[frame] : -1;
 }
 
 const Script* ClipTable::script_at(int frame) const {

@@ -62,6 +62,9 @@ struct ClipTable {
   const int* label_frame(std::string_view label) const;
   // The label of the frame or the nearest before it; nullptr when none.
   const std::string* label_at_or_before(int frame) const;
+  // Frames of one stretch have the same timeline children in their spans:
+  // numbered from 0 at frame 1, -1 outside the timeline.
+  int span_stretch(int frame) const;
 
   // A one-frame table without scripts, for plain containers.
   static const ClipTable& plain();
@@ -75,6 +78,7 @@ struct ClipTable {
     std::vector<const Script*> script;
     std::vector<const std::string*> sound;
     std::vector<const std::string*> label_before;
+    std::vector<int> stretch;
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> labels;
   };
   const Index& index() const;

@@ -9,7 +9,9 @@ Handle::Handle(Clip* c, std::string what) : ref_(c), what_(std::move(what)) {}
 
 Clip* Handle::need(const char* call) const {
   Clip* c = get();
-  if (!c) trace(std::string(call) + " on missing clip " + (what_.empty() ? "(none)" : what_));
+  if (!c && first_report(std::string("missing\x1f") + call + '\x1f' + what_)) {
+    trace(std::string(call) + " on missing clip " + (what_.empty() ? "(none)" : what_));
+  }
   return c;
 }
 

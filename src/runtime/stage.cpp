@@ -29,7 +29,9 @@ void Stage::set_root(std::shared_ptr<Clip> root) {
 std::shared_ptr<Clip> Stage::make_clip(const std::string& class_name) {
   std::shared_ptr<Clip> c = registry_.make(class_name);
   if (!c) {
-    trace("make_clip: unknown class \"" + class_name + "\"");
+    if (first_report("make_clip\x1f" + class_name)) {
+      trace("make_clip: unknown class \"" + class_name + "\"");
+    }
     return nullptr;
   }
   c->stage_ = this;
@@ -88,9 +90,12 @@ void Stage::run_movers() {
 void Stage::advance() {
   if (!root_) return;
   walk_.clear();
+  // A subtree where nothing plays has nothing to advance: it is not walked.
   auto visit = [this](auto& self, Clip* c) -> void {
     walk_.push_back({c, c->playing_});
-    for (auto& k : c->children_) self(self, k.get());
+    for (auto& k : c->children_) {
+      if (k->clocked_ > 0) self(self, k.get());
+    }
   };
   visit(visit, root_.get());
   // Clips destroyed during the walk stay allocated in the graveyard until the tick ends.

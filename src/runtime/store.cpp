@@ -64,15 +64,22 @@ void BufferedStore::set(const std::string& key, const Value& v) {
       return;
     case Value::Kind::kBool:
     case Value::Kind::kNumber:
-    case Value::Kind::kText:
+    case Value::Kind::kText: {
+      // The same value again changes nothing, so the next flush writes nothing for it.
+      auto it = values_.find(key);
+      if (it != values_.end() && it->second.same(v)) return;
       values_[key] = v;
       break;
+    }
     case Value::Kind::kList: {
       // The list stays shared with the caller, as the game expects: changes made
       // through it reach the device with the next flush.
       std::shared_ptr<List> items = v.as_list();
       if (all_texts(*items)) {
+        // A list that was committed is compared with what the device holds at the flush.
+        bool compared = !cleared_ && !dirty_.count(key) && committed_lists_.count(key);
         values_[key] = v;
+        if (compared) return;
       } else {
         List texts;
         for (const std::string& t : store_list_texts(*items, name_, key)) texts.emplace_back(t);

@@ -1,8 +1,13 @@
 #pragma once
-// The trace log file of a run: every trace line, with the time, appended to a
-// file in the data folder (and echoed on standard error when asked). Values of
-// fields named like a password or a secret are masked before they are written.
+// The trace log file of a run: every trace line, with the local time, appended
+// to a file in the data folder (and echoed on standard error when asked). Values
+// of fields named like a password or a secret are masked before they are
+// written. The file is kept under a size cap: when a line would pass it, the
+// file becomes the one older file (path + ".1", replacing the one before) and a
+// fresh file goes on.
 
+#include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -16,13 +21,24 @@ std::string mask_secrets(const std::string& line);
 
 class TraceLog {
  public:
-  TraceLog(const std::string& path, bool echo_to_stderr);
+  static constexpr std::uintmax_t kDefaultCap = 1 << 20;
+
+  TraceLog(const std::string& path, bool echo_to_stderr, std::uintmax_t cap = kDefaultCap);
   ~TraceLog();
   TraceLog(const TraceLog&) = delete;
   TraceLog& operator=(const TraceLog&) = delete;
 
  private:
+  void write(std::string_view line);
+  void rotate();
+  const char* stamp();
+
+  std::string path_;
+  std::uintmax_t cap_;
+  std::uintmax_t size_ = 0;
   std::ofstream file_;
+  std::time_t stamped_second_ = -1;
+  char stamp_[32] = {};
   TraceSink previous_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The game server's records in one SQLite file: players, the orders each has
 // played (as rank codes), and transfers, each with its code, the hash of its
-// password, a copy of the packed save data and of the player's orders taken
-// when the code was issued. Not thread-safe: one caller at a time.
+// password, a copy of the packed save data, and the player's orders as they
+// stood when the code was issued (orders are never removed, so that is where
+// they ended then). Not thread-safe: one caller at a time.
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,7 @@ namespace server {
 
 enum class DbStatus {
   ok,
-  missing,  // no such row, or (for a transfer) already completed
+  missing,  // no such row, or (for a transfer) completed by another player
   taken,    // the new id or code is in use already
   failed,   // the database failed; said in the server's log
 };
@@ -35,7 +36,7 @@ struct TransferRecord {
   std::int64_t id = 0;
   std::string password_hash;
   bool completed = false;
-  std::int64_t completed_by = 0;  // the receiving player, 0 while not completed
+  std::int64_t completed_by = 0;  // the receiving player; 0 while open or completed before kept
 };
 
 struct OrderWindow {
@@ -57,8 +58,8 @@ class GameDb {
   // Keeps each distinct code once per player; the value is how many were new.
   DbResult<std::int64_t> add_orders(std::int64_t player, std::span<const std::int32_t> codes);
 
-  // A transfer of this player under a new code, with its packed data and a copy
-  // of the orders held now, in the order they arrived.
+  // A transfer of this player under a new code, with its packed data and the
+  // orders held now, in the order they arrived; copies nothing of the orders.
   DbResult<std::int64_t> add_transfer(std::int64_t player, std::string_view code,
                                       std::string_view password_hash, const PackedData& data);
   DbResult<TransferRecord> find_transfer(std::string_view code);
@@ -74,6 +75,12 @@ class GameDb {
   struct Statements;
   GameDb(sql::Db db, std::unique_ptr<Statements> statements);
   bool inserted_one() const;
+  // Where a transfer's orders are: the player's rows up to one (shared), or its own copy.
+  struct OrdersOf {
+    bool shared = false;
+    std::int64_t player = 0, through = 0, count = 0;
+  };
+  std::optional<OrdersOf> orders_of(std::int64_t transfer);
 
   sql::Db db_;
   std::unique_ptr<Statements> s_;  // after db_, so finalized before it closes

@@ -3,10 +3,10 @@
 // stops it cleanly.
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <atomic>
 #include <iostream>
 #include <string>
 
@@ -20,11 +20,15 @@ int main(int argc, char** argv) {
   std::string db_path;
   std::string bind = "127.0.0.1";
   bool verbose = false;
+  server::HttpOptions http_options;
   app.add_option("--port", port, "Port to listen on; 0 picks a free one")
       ->check(CLI::Range(0, 65535));
   app.add_option("--db", db_path, "SQLite file of players, orders and transfers")->required();
   app.add_option("--bind", bind, "Address to listen on");
   app.add_flag("--verbose", verbose, "One line per request on standard error");
+  app.add_option("--connections-per-address", http_options.connections_per_address,
+                 "Open connections allowed from one client address")
+      ->check(CLI::Range(1, 100000));
   CLI11_PARSE(app, argc, argv);
 
   // Signals are taken by sigwait below, so every thread started from here on blocks them.
@@ -32,7 +36,6 @@ int main(int argc, char** argv) {
   sigemptyset(&signals);
   sigaddset(&signals, SIGTERM);
   sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   if (!server::credentials_ready()) {
@@ -51,13 +54,15 @@ int main(int argc, char** argv) {
       std::cerr << "quorrel-server: " << line << "\n";
     }
   };
+  // Every connection is a descriptor: allow as many as the system lets this process have.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
   server::Protocols protocols(std::move(db), std::move(options));
-  server::HttpServer http(protocols);
-  std::atomic<bool> ended_by_itself{false};
-  auto bound = http.start(bind, port, [&ended_by_itself] {
-    ended_by_itself = true;
-    kill(getpid(), SIGUSR1);
-  });
+  server::HttpServer http(protocols, http_options);
+  auto bound = http.start(bind, port);
   if (!bound) {
     std::cerr << "quorrel-server: cannot listen on " << bind << ":" << port << "\n";
     return 1;
@@ -67,9 +72,5 @@ int main(int argc, char** argv) {
   int signal = 0;
   sigwait(&signals, &signal);
   http.stop();
-  if (ended_by_itself) {
-    std::cerr << "quorrel-server: stopped serving\n";
-    return 1;
-  }
   return 0;
 }

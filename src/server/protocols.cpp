@@ -28,6 +28,15 @@ constexpr std::string_view kMessageServerFailed =
     "サーバーでエラーが発生しました。しばらくしてから再度お試しください。\n"
     "The server failed. Please try again later.";
 constexpr std::string_view kMessageUnknownProtocol = "不明なリクエストです。\nUnknown request.";
+constexpr std::string_view kMessageBusy =
+    "サーバーが混み合っています。しばらくしてから再度お試しください。\n"
+    "The server is busy. Please try again in a moment.";
+constexpr std::string_view kMessageTooManyWrong =
+    "パスワードの誤りが続いたため、しばらく引き継ぎできません。時間をおいて再度お試しください。\n"
+    "Too many wrong passwords. Please wait a while and try again.";
+
+constexpr std::array<std::string_view, 4> kTransferProtocols = {
+    "download_gamedata", "get_ordercount", "download_order", "dlcomplete"};
 
 constexpr std::array<std::string_view, 8> kProtocols = {
     "signup",       "status_check",   "upload_gamedata", "download_gamedata",
@@ -56,10 +65,31 @@ std::optional<std::size_t> order_index(std::string_view name) {
 }  // namespace
 
 Protocols::Protocols(std::unique_ptr<GameDb> db, ProtocolOptions options)
-    : db_(std::move(db)), options_(std::move(options)) {
-  if (credentials_ready()) {
+    : db_(std::move(db)), options_(std::move(options)) {}
+
+const std::string& Protocols::decoy_hash() {
+  // Made on first need: it costs a slow hash, which start-up need not wait for.
+  std::call_once(decoy_made_, [this] {
     decoy_hash_ = hash_password(new_transfer_password(), options_.hash_cost).value_or("");
+  });
+  return decoy_hash_;
+}
+
+TransferGuard::Clock::time_point Protocols::now() const {
+  return options_.clock ? options_.clock() : TransferGuard::Clock::now();
+}
+
+bool Protocols::needs_slow_hash(std::string_view protocol, const Form& form,
+                                std::string_view client) {
+  if (protocol == "upload_gamedata") return true;
+  if (std::find(kTransferProtocols.begin(), kTransferProtocols.end(), protocol) ==
+      kTransferProtocols.end()) {
+    return false;
   }
+  auto typed = typed_transfer(form);
+  auto* t = std::get_if<TypedTransfer>(&typed);
+  if (!t || guard_.refused(t->code, client, now())) return false;
+  return !guard_.verified(t->code, t->password, now());
 }
 
 bool Protocols::known(std::string_view protocol) {
@@ -79,7 +109,11 @@ json Protocols::unreadable(std::string_view field) {
 
 json Protocols::server_failed() { return failure(result::kServerFailed, kMessageServerFailed); }
 
-json Protocols::handle(std::string_view protocol, const Form& form) {
+json Protocols::busy() { return failure(result::kServerFailed, kMessageBusy); }
+
+json Protocols::unknown_request() { return failure(result::kUnreadable, kMessageUnknownProtocol); }
+
+json Protocols::handle(std::string_view protocol, const Form& form, std::string_view client) {
   json reply;
   try {
     if (!known(protocol)) {
@@ -99,13 +133,13 @@ json Protocols::handle(std::string_view protocol, const Form& form) {
     } else if (protocol == "upload_gamedata") {
       reply = upload_gamedata(form);
     } else if (protocol == "download_gamedata") {
-      reply = download_gamedata(form);
+      reply = download_gamedata(form, client);
     } else if (protocol == "get_ordercount") {
-      reply = get_ordercount(form);
+      reply = get_ordercount(form, client);
     } else if (protocol == "download_order") {
-      reply = download_order(form);
+      reply = download_order(form, client);
     } else {
-      reply = dlcomplete(form);
+      reply = dlcomplete(form, client);
     }
   } catch (const std::exception& e) {
     log(std::string("failed: ") + e.what());
@@ -191,8 +225,8 @@ json Protocols::upload_gamedata(const Form& form) {
   return db_failed("upload_gamedata: no free code");
 }
 
-json Protocols::download_gamedata(const Form& form) {
-  auto transfer = open_transfer(form);
+json Protocols::download_gamedata(const Form& form, std::string_view client) {
+  auto transfer = open_transfer(form, client);
   if (auto* reply = std::get_if<json>(&transfer)) return std::move(*reply);
   std::lock_guard lock(mutex_);
   auto data = db_->transfer_data(std::get<std::int64_t>(transfer));
@@ -202,8 +236,8 @@ json Protocols::download_gamedata(const Form& form) {
   return reply;
 }
 
-json Protocols::get_ordercount(const Form& form) {
-  auto transfer = open_transfer(form);
+json Protocols::get_ordercount(const Form& form, std::string_view client) {
+  auto transfer = open_transfer(form, client);
   if (auto* reply = std::get_if<json>(&transfer)) return std::move(*reply);
   std::lock_guard lock(mutex_);
   auto count = db_->transfer_order_count(std::get<std::int64_t>(transfer));
@@ -213,7 +247,7 @@ json Protocols::get_ordercount(const Form& form) {
   return reply;
 }
 
-json Protocols::download_order(const Form& form) {
+json Protocols::download_order(const Form& form, std::string_view client) {
   auto start_text = single(form, "order_start");
   auto start = start_text ? parse_integer(*start_text, 0, kLastWindowEdge) : std::nullopt;
   if (!start) return unreadable("order_start");
@@ -221,7 +255,7 @@ json Protocols::download_order(const Form& form) {
   auto end = end_text ? parse_integer(*end_text, *start, kLastWindowEdge) : std::nullopt;
   if (!end) return unreadable("order_end");
 
-  auto transfer = open_transfer(form);
+  auto transfer = open_transfer(form, client);
   if (auto* reply = std::get_if<json>(&transfer)) return std::move(*reply);
   OrderWindow window{*start, std::min(*end - *start, kOrdersPerPage)};
   std::lock_guard lock(mutex_);
@@ -234,9 +268,9 @@ json Protocols::download_order(const Form& form) {
 }
 
 // Sent again by the device that completed it (its reply was lost), it succeeds again.
-json Protocols::dlcomplete(const Form& form) {
+json Protocols::dlcomplete(const Form& form, std::string_view client) {
   auto player = player_of(form);
-  auto transfer = open_transfer(form, std::get_if<std::int64_t>(&player));
+  auto transfer = open_transfer(form, client, std::get_if<std::int64_t>(&player));
   if (auto* reply = std::get_if<json>(&transfer)) return std::move(*reply);
   if (auto* reply = std::get_if<json>(&player)) return std::move(*reply);
   std::lock_guard lock(mutex_);
@@ -251,8 +285,7 @@ json Protocols::dlcomplete(const Form& form) {
   }
 }
 
-std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form,
-                                                          const std::int64_t* completed_by) {
+std::variant<Protocols::TypedTransfer, json> Protocols::typed_transfer(const Form& form) {
   // What a player types: well-formed but wrong is a wrong code, not an unreadable request.
   auto code = single(form, "relation_code");
   if (!code || code->empty() || code->size() > kLongestTypedCode || !all_digits(*code)) {
@@ -263,18 +296,37 @@ std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form,
       !all_letters_and_digits(*password)) {
     return unreadable("relation_pass");
   }
+  return TypedTransfer{*code, *password};
+}
+
+std::variant<std::int64_t, json> Protocols::open_transfer(const Form& form,
+                                                          std::string_view client,
+                                                          const std::int64_t* completed_by) {
+  auto typed = typed_transfer(form);
+  if (auto* reply = std::get_if<json>(&typed)) return std::move(*reply);
+  auto [code, password] = std::get<TypedTransfer>(typed);
+  if (guard_.refused(code, client, now())) {
+    return failure(result::kTooManyWrong, kMessageTooManyWrong);
+  }
   DbResult<TransferRecord> found;
   {
     std::lock_guard lock(mutex_);
-    found = db_->find_transfer(*code);
+    found = db_->find_transfer(code);
   }
   if (found.status == DbStatus::failed) return db_failed("transfer lookup");
-  if (found.status == DbStatus::missing) {
-    password_matches(decoy_hash_, *password);
-    return failure(result::kWrongTransfer, kMessageWrongTransfer);
-  }
-  if (!password_matches(found.value.password_hash, *password)) {
-    return failure(result::kWrongTransfer, kMessageWrongTransfer);
+  bool known = found.status == DbStatus::ok;
+  if (!known || guard_.verified(code, password, now()) != found.value.id) {
+    bool matches = known ? password_matches(found.value.password_hash, password)
+                         : (password_matches(decoy_hash(), password), false);
+    if (!matches) {
+      if (guard_.wrong(code, client, now())) {
+        // The code itself is never logged: it is half of what the guesser wants.
+        log("too many wrong transfer passwords: refusing the code or the address " +
+            (client.empty() ? std::string("(none)") : std::string(client)) + " for a while");
+      }
+      return failure(result::kWrongTransfer, kMessageWrongTransfer);
+    }
+    guard_.remember(code, password, found.value.id, now());
   }
   if (found.value.completed && !(completed_by && found.value.completed_by == *completed_by)) {
     return failure(result::kWrongTransfer, kMessageUsedTransfer);

@@ -42,6 +42,7 @@ class Statement {
   void reset();
 
   std::int64_t int_at(int column) const { return sqlite3_column_int64(s_.get(), column); }
+  bool null_at(int column) const { return sqlite3_column_type(s_.get(), column) == SQLITE_NULL; }
   std::string text_at(int column) const;
 
  private:

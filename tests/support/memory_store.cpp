@@ -21,6 +21,7 @@ bool MemoryStore::flush() {
 
 bool MemoryStore::commit(const rt::StoreChanges& changes) {
   if (refuse_) return false;
+  ++commit_count_;
   if (changes.cleared) device_.clear();
   for (const rt::StoreWrite& w : changes.writes) {
     if (w.value) {

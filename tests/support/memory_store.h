@@ -18,6 +18,8 @@ class MemoryStore final : public rt::BufferedStore {
   bool flush() override;
   // Calls of flush(), whether or not anything was pending.
   int flush_count() const { return flush_count_; }
+  // Flushes that wrote something to the device.
+  int commit_count() const { return commit_count_; }
   // What the device holds: the values as of the last flush that committed.
   const std::map<std::string, rt::Value>& device() const { return device_; }
   // A device that refuses every flush, as a full disk would.
@@ -30,6 +32,7 @@ class MemoryStore final : public rt::BufferedStore {
 
  private:
   int flush_count_ = 0;
+  int commit_count_ = 0;
   bool refuse_ = false;
   std::map<std::string, rt::Value> device_;
 };

@@ -121,7 +121,6 @@ Outcome play(const Order& taps, uint64_t seed) {
   static const int kMax[] = {5, 5, 2, 4, 9, 7, 6, 2, 6, 3};
   double levels = 0;
   for (int i = 0; i < 10; ++i) levels += level_of(out.vars["m" + std::to_string(i + 1)], kMax[i]);
-  auto flag = [&](const char* v, const char* want) { return out.vars[v] == want ? 1.0 : 0.0; };
   auto num = [&](const char* v) { return std::atof(out.vars[v].c_str()); };
   auto is = [&](const char* v, const char* want) { return out.vars[v] == want ? 1.0 : 0.0; };
   const double clear_terms = is("tsubo_sechi", "1") * (1 - is("tsubo_ware", "1")) + is("m3", "1") +
