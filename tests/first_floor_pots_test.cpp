@@ -93,10 +93,6 @@ TEST_P(PotStep, GrowsPassesTheBallOnAndRestsOneHigher) {
   enter_secret(kit, {{"himitsu_lvl", 1}, {"next_lvl", 10}, {key, c.level}});
   if (HasFatalFailure()) return;
   const floorkit::StandIns s = floorkit::add_stand_ins(kit, receivers);
-  receivers.add("all_himitsu", "torokko", {"stay"});
-  receivers.add("all_himitsu.torokko", "ttt", {"stay"});
-  receivers.add("all_himitsu.torokko.ttt", "kasha", {"stay"});
-  Receiver* car = receivers.add("all_himitsu.torokko.ttt.kasha", "body", {"ball_in"});
   receivers.add("all_himitsu", "shikaku_kon_tate2", {"stay"});
   Receiver* chest =
       receivers.add("all_himitsu.shikaku_kon_tate2", "takara",
@@ -114,7 +110,8 @@ TEST_P(PotStep, GrowsPassesTheBallOnAndRestsOneHigher) {
     EXPECT_EQ(stem->visible(), n <= c.level + 1) << n;
   }
   ASSERT_TRUE(kit.until([&] { return floorkit::all_at_rest(kit); }, 1500));
-  EXPECT_EQ(car->reached, c.trolley);
+  // The cube's own trolley takes the ball: its body holds it in the car.
+  EXPECT_EQ(kit.find("all_himitsu")->get("torokko_ball") == Value(1), !c.trolley.empty());
   EXPECT_EQ(chest->reached, c.chest);
   EXPECT_EQ(s.window->reached, c.window);
   EXPECT_EQ(s.nest->reached, c.nest);

@@ -19,6 +19,7 @@
 #include "secret/secret_names.h"
 #include "secret/sky.h"
 #include "secret/slide_moves.h"
+#include "secret/trolley.h"
 #include "secret/water.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_sky_clips(r);
   register_fishing_clips(r);
   register_floor1_clips(r);
+  register_trolley_clips(r);
 }
 
 }  // namespace game
