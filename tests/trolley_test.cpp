@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -262,5 +263,65 @@ TEST(TrolleyTrips, EverySeedEndsAtTheOtherStationAndReplays) {
       }
     }
 }
+
+}  // namespace
+
+// ---- the falling-ball router ------------------------------------------------------------
+
+namespace {
+
+struct RouterCase {
+  const char* name;
+  const char* play;  // on the router; "marker" plays the marker's eruption run
+  const char* holder;
+  const char* receiver;
+  std::vector<std::string> labels;  // the labels the receiver may get
+};
+
+class BallRouterRun : public ::testing::TestWithParam<RouterCase> {};
+
+TEST_P(BallRouterRun, HandsOnOnceAndRests) {
+  const RouterCase& c = GetParam();
+  GameKit kit;
+  enter_secret(kit, level1({{"torokko_ichi", 1}}));
+  Receivers r(kit);
+  Receiver* got = nullptr;
+  if (*c.receiver) {
+    if (std::string(c.holder) != "all_himitsu") r.add("all_himitsu", "su", {"stay"});
+    got = in_front(r.add(c.holder, c.receiver, c.labels));
+  }
+  if (std::string(c.play) == "marker") {
+    kit.find(kMarker)->goto_and_play("hunka_rakka");
+    ASSERT_TRUE(kit.until([&] { return label_of(kit, kMarker) == "on_stay"; }, 60));
+    ASSERT_EQ(label_of(kit, "all_himitsu.rakka"), "torokko_R");
+  } else
+    kit.find("all_himitsu.rakka")->goto_and_play(c.play);
+  ASSERT_TRUE(kit.until([&] { return label_of(kit, "all_himitsu.rakka") == "stay"; }, 120));
+  kit.ticks(40);  // the car body's ball_in run
+  EXPECT_FALSE(kit.find("all_himitsu.rakka")->is_playing());
+  if (got) {
+    ASSERT_EQ(got->reached.size(), 1u);
+    EXPECT_NE(std::find(c.labels.begin(), c.labels.end(), got->reached[0]), c.labels.end());
+  } else {
+    // The car holds the ball and waits for the shuffle.
+    EXPECT_EQ(label_of(kit, kBody), "ball_in_stay");
+    EXPECT_EQ(kit.find("all_himitsu")->get("torokko_ball"), Value(1));
+  }
+  if (std::string(c.play) == "marker") {
+    EXPECT_EQ(label_of(kit, kMarker), "on_stay");
+  }
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trolley, BallRouterRun,
+    ::testing::Values(
+        RouterCase{"nest", "hunka_rakka", "all_himitsu.su", "ttt", {"hunka_rakka"}},
+        RouterCase{"float", "huyuu", "all_himitsu", "huyuu", {"go_mae", "go_oku"}},
+        RouterCase{"pond", "ike_pocha", "all_himitsu", "ball_ike_pocha", {"on"}},
+        RouterCase{"car_left", "torokko_L", "", "", {}},
+        RouterCase{"car_right", "torokko_R", "", "", {}},
+        RouterCase{"eruption_by_station", "marker", "", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
