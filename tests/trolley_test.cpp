@@ -153,6 +153,7 @@ struct Trip {
   Receiver* suction = nullptr;
   // Ticks on which the rattle ran while the car was in the air.
   int rattle_running_in_air = 0;
+  std::vector<std::string> masks;  // the mask's label on each drop
 };
 
 // A ball into the car; then what the slide base does at the end of its shuffle.
@@ -169,6 +170,9 @@ void ride(GameKit& kit, Trip& trip, int from_station) {
         const int f = car->current_frame();
         const bool in_air = f >= 137 || (f >= 20 && f <= 23) || (f >= 91 && f <= 94);
         if (in_air && kit.find(kRattle)->is_playing()) ++trip.rattle_running_in_air;
+        rt::Clip* mask = kit.find(kBody + ".mask_m");
+        if (mask && (trip.masks.empty() || secretkit::frame_of(kit, kBody) == 50))
+          trip.masks.push_back(mask->current_label());
         return label_of(kit, kRoute) == home && !kit.find(kRoute)->is_playing();
       },
       3000))
@@ -194,6 +198,7 @@ struct TripCase {
   const char* name;
   Keys keys;
   const char* receiver;  // "suction" for the 3F pipe
+  const char* mask;      // "" when nothing drops
 };
 
 class TrolleyTrip : public ::testing::TestWithParam<TripCase> {};
@@ -217,6 +222,7 @@ TEST_P(TrolleyTrip, EndsAtTheOtherStationBallHandedOnce) {
   Receiver* want = std::string(c.receiver) == "suction" ? trip.suction : trip.at[c.receiver];
   EXPECT_EQ(want->reached, std::vector<std::string>({std::string(want == trip.suction ? "suikomi_on" : "on")}));
   EXPECT_EQ(trip.rattle_running_in_air, 0);
+  EXPECT_EQ(trip.masks, *c.mask ? std::vector<std::string>{c.mask} : std::vector<std::string>{});
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
@@ -226,13 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
         // With kawa_1F the first crossing always turns onto crossing track 4.
         TripCase{"from1_corner_into_bed4",
                  {{"torokko_ichi", 1}, {"kawa_1F", 1}, {"slide1_ichi", 0}, {"suikomi_ichi", 0}},
-                 "ball_kadan4"},
+                 "ball_kadan4", "R2"},
         TripCase{"from1_suction_before_any_drop",
                  {{"torokko_ichi", 1}, {"kawa_1F", 1}, {"slide1_ichi", 1}, {"suikomi_ichi", 1}},
-                 "suction"},
+                 "suction", ""},
         TripCase{"from1_bed3_on_front1",
                  {{"torokko_ichi", 1}, {"kawa_1F", 1}, {"slide1_ichi", 1}, {"suikomi_ichi", 0}},
-                 "ball_kadan3"}),
+                 "ball_kadan3", "R3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Trips from both stations under many seeds: whatever the crossings choose,
