@@ -4,6 +4,7 @@
 #include "root/game_root.h"
 #include "secret/cube.h"
 #include "secret/secret_names.h"
+#include "secret/trick_host.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void BirdMarker::wait_hidden() {
 }
 
 void BirdMarker::appear() {
-  if (SecretCube* cube = rt::as<SecretCube>(parent())) cube->t_on_F(name());
+  trick_on(*this);
   if (GameRoot* root = root_of(*this)) root->se_F("lv_up");
 }
 

@@ -8,20 +8,21 @@
 
 #include "runtime/canvas.h"
 #include "runtime/clip.h"
+#include "secret/trick_host.h"
 
 namespace game {
 
 class GameRoot;
 
 // _シークレットall_468.
-class SecretCube : public rt::Clip {
+class SecretCube : public rt::Clip, public TrickHost {
  public:
   static const rt::ClipTable& table();
   SecretCube() : rt::Clip(table()) {}
 
   // The trick protocol, called by the children through their parent.
-  void t_load_F(const std::string& name);
-  void t_on_F(const std::string& name);
+  void t_load_F(const std::string& name) override;
+  void t_on_F(const std::string& name) override;
   void t_sort_F();
   void t_tanjou_F();
   void block_tanjou_F();

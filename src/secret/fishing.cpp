@@ -9,6 +9,7 @@
 #include "root/game_root.h"
 #include "secret/cube.h"
 #include "secret/secret_names.h"
+#include "secret/trick_host.h"
 #include "secret/water.h"
 
 namespace game {
@@ -63,11 +64,11 @@ const rt::ClipTable& FishingMarker::table() {
 
 void FishingMarker::register_trick() {
   mc_push_once(*this);
-  if (auto* cube = rt::as<SecretCube>(parent())) cube->t_load_F(name());
+  trick_load(*this);
 }
 
 void FishingMarker::appear() {
-  if (auto* cube = rt::as<SecretCube>(parent())) cube->t_on_F(name());
+  trick_on(*this);
 }
 
 void FishingMarker::built() { stop(); }

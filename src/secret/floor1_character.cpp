@@ -5,6 +5,7 @@
 
 #include "clips/palette.h"
 #include "secret/cube.h"
+#include "secret/trick_host.h"
 #include "secret/floor1.h"
 #include "secret/floor1_characters.h"
 
@@ -20,11 +21,11 @@ void FloorCharacter::add_protocol(rt::ClipTable& t, int rest_frame) {
 
 void FloorCharacter::register_trick() {
   mc_push_once(*this);
-  if (SecretCube* cube = cube_above(*this)) cube->t_load_F(name());
+  trick_load(*this);
 }
 
 void FloorCharacter::appear() {
-  if (SecretCube* cube = cube_above(*this)) cube->t_on_F(name());
+  trick_on(*this);
 }
 
 void FloorCharacter::rest() {

@@ -8,6 +8,7 @@
 #include "secret/blocks.h"
 #include "secret/cube.h"
 #include "secret/secret_names.h"
+#include "secret/trick_host.h"
 
 namespace game {
 
@@ -19,7 +20,6 @@ namespace {
 constexpr int kMarkerFrames = 351;
 constexpr int kBodyLevels = 4;
 
-SecretCube* cube_of(const rt::Clip& c) { return rt::as<SecretCube>(c.parent()); }
 }  // namespace
 
 // ---- __家m_885 ---------------------------------------------------------------------------
@@ -65,11 +65,11 @@ const rt::ClipTable& HouseMarker::table() {
 
 void HouseMarker::register_trick() {
   mc_push_once(*this);
-  if (SecretCube* cube = cube_of(*this)) cube->t_load_F(name());
+  trick_load(*this);
 }
 
 void HouseMarker::appear() {
-  if (SecretCube* cube = cube_of(*this)) cube->t_on_F(name());
+  trick_on(*this);
 }
 
 void HouseMarker::rest() { stop(); }

@@ -4,6 +4,7 @@
 
 #include "root/game_root.h"
 #include "secret/cube.h"
+#include "secret/trick_host.h"
 #include "secret/water.h"
 
 namespace game {
@@ -38,11 +39,11 @@ const rt::ClipTable& LeverMarker::table() {
 
 void LeverMarker::register_trick() {
   mc_push_once(*this);
-  if (auto* cube = rt::as<SecretCube>(parent())) cube->t_load_F(name());
+  trick_load(*this);
 }
 
 void LeverMarker::appear() {
-  if (auto* cube = rt::as<SecretCube>(parent())) cube->t_on_F(name());
+  trick_on(*this);
 }
 
 void LeverMarker::ball_arrives() {

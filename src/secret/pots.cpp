@@ -11,6 +11,7 @@
 #include "runtime/stage.h"
 #include "runtime/trace.h"
 #include "secret/cube.h"
+#include "secret/trick_host.h"
 #include "secret/floor1.h"
 #include "secret/pot_hobbits.h"
 
@@ -52,7 +53,7 @@ const rt::ClipTable& PotMarker::table() {
     t.scripts = {{1, rt::run(&PotMarker::register_with_body)},
                  {6,
                   [](rt::Clip& c) {
-                    if (SecretCube* cube = cube_above(c)) cube->t_on_F(c.name());
+                    trick_on(c);
                   }},
                  {15, stop_here()},
                  {kMarkerBuilt, stop_here()}};
@@ -73,7 +74,7 @@ void PotMarker::register_with_body() {
     }
   }
   mc_push_once(*this);
-  if (SecretCube* cube = cube_above(*this)) cube->t_load_F(name());
+  trick_load(*this);
 }
 
 // ---- the body -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "root/game_root.h"
 #include "runtime/stage.h"
+#include "secret/trick_host.h"
 #include "secret/trolley.h"
 #include "secret/trolley_parts.h"
 
@@ -54,11 +55,11 @@ const rt::ClipTable& TrolleyMarker::table() {
 
 void TrolleyMarker::register_trick() {
   mc_push_once(*this);
-  if (auto* cube = rt::as<SecretCube>(parent())) cube->t_load_F(name());
+  trick_load(*this);
 }
 
 void TrolleyMarker::appear() {
-  if (auto* cube = rt::as<SecretCube>(parent())) cube->t_on_F(name());
+  trick_on(*this);
 }
 
 // The eruption's ball reaches the car through the router, by station.

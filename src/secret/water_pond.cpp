@@ -3,6 +3,7 @@
 
 #include "root/game_root.h"
 #include "secret/cube.h"
+#include "secret/trick_host.h"
 #include "secret/water.h"
 
 namespace game {
@@ -17,7 +18,6 @@ constexpr int kPondFrames = 55;
 constexpr int kFenceFrames = 66;
 
 bool lever_left(GameRoot* root) { return root && root->S_medal().get("lever_ichi") == Value(0); }
-SecretCube* cube_of(const rt::Clip& c) { return rt::as<SecretCube>(c.parent()); }
 }  // namespace
 
 // ---- _3F池m_812 ---------------------------------------------------------------------------
@@ -121,11 +121,11 @@ void Fence::drain_from_pond() {
 
 void Fence::register_trick() {
   mc_push_once(*this);
-  if (SecretCube* cube = cube_of(*this)) cube->t_load_F(name());
+  trick_load(*this);
 }
 
 void Fence::appear() {
-  if (SecretCube* cube = cube_of(*this)) cube->t_on_F(name());
+  trick_on(*this);
 }
 
 void Fence::close() { child("ttt").goto_and_stop("saku"); }
