@@ -423,7 +423,8 @@ TEST_P(GutterAtRest, FollowsTheSlidePose) {
   secretkit::Receivers receivers(kit);
   enter_secret(kit, {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"slide_lvl", c.slide_lvl}});
   if (HasFatalFailure()) return;
-  auto* gutter = receivers.add("all_himitsu", "amadoi", {"yoko_stay", "tate_stay"});
+  auto* gutter =
+      secretkit::in_front(receivers.add("all_himitsu", "amadoi", {"yoko_stay", "tate_stay"}));
   auto* cover = receivers.add("all_himitsu", "shikaku_amadoi", {"stay"});
   ASSERT_TRUE(gutter && cover);
   rt::Clip* cube = kit.find("all_himitsu");
