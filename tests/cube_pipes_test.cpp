@@ -3,13 +3,14 @@
 // house or the cannon, and every entry label handing the ball to the receiver
 // its table names (stand-ins for the clips other parts of the game build).
 
+#include "secret/cube_pipes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "pipes_kit.h"
-#include "secret/cube_pipes.h"
 
 using pipeskit::kCube;
 using pipeskit::level5;
@@ -68,8 +69,8 @@ TEST(SuctionPipeSteps, EachPlayMovesOneStepAndStops) {
     GameKit kit;
     enter_secret(kit, level5({{"suikomi_ichi", start}}));
     rt::Clip* pipe = kit.find(kPipe);
-    const std::vector<int> want_frames = start == 0 ? std::vector<int>{32, 39, 32, 39}
-                                                    : std::vector<int>{39, 32, 39, 32};
+    const std::vector<int> want_frames =
+        start == 0 ? std::vector<int>{32, 39, 32, 39} : std::vector<int>{39, 32, 39, 32};
     for (size_t step = 0; step < want_frames.size(); ++step) {
       pipe->play();
       ASSERT_TRUE(kit.until([&] { return !pipe->is_playing(); }, 30)) << start << " step " << step;
@@ -133,12 +134,12 @@ TEST_P(Suction, BallGoesUpToTheHouseOrWithASlideToTheCannon) {
   kit.find(kPipe + ".ttt.ppp")->goto_and_play("suikomi_on");
   ASSERT_TRUE(kit.until([&] { return !house->reached.empty() || !cannon->reached.empty(); }, 200));
   kit.ticks(40);
-  EXPECT_EQ(house->reached, c.to_cannon ? std::vector<std::string>{}
-                                        : std::vector<std::string>{"lvl_up"});
-  EXPECT_EQ(cannon->reached, c.to_cannon ? std::vector<std::string>{"hairutoko"}
-                                         : std::vector<std::string>{});
-  for (const char* body : {".paip_3F_suikomi.ttt.ppp", ".paip_4F_suikomi.ttt",
-                           ".paip_5F_suikomi.ttt"}) {
+  EXPECT_EQ(house->reached,
+            c.to_cannon ? std::vector<std::string>{} : std::vector<std::string>{"lvl_up"});
+  EXPECT_EQ(cannon->reached,
+            c.to_cannon ? std::vector<std::string>{"hairutoko"} : std::vector<std::string>{});
+  for (const char* body :
+       {".paip_3F_suikomi.ttt.ppp", ".paip_4F_suikomi.ttt", ".paip_5F_suikomi.ttt"}) {
     EXPECT_EQ(label_of(kit, kCube + body), "stay") << body;
     EXPECT_TRUE(rests(kit, kCube + body)) << body;
   }
@@ -185,19 +186,39 @@ INSTANTIATE_TEST_SUITE_P(
     Pipes, EntryLabel,
     ::testing::Values(
         EntryCase{"hole_on", {}, "ana_suikomi", "on", "paip_3F_suikomi", "on", "on"},
-        EntryCase{"run_3F", {}, "paip_3F_suikomi.ttt.ppp", "suikomi_on", "paip_4F_suikomi.ttt",
-                  "ball_on", "stay"},
-        EntryCase{"body_4F", {}, "paip_4F_suikomi.ttt", "ball_on", "paip_5F_suikomi.ttt",
-                  "ball_on", "stay"},
-        EntryCase{"body_5F", {}, "paip_5F_suikomi.ttt", "ball_on", "ie", "lvl_up", "stay"},
-        EntryCase{"body_5F_slide", {}, "paip_5F_suikomi.ttt", "ball_on_slide", "taihou.ttt",
-                  "hairutoko", "stay"},
-        EntryCase{"back_5F", {}, "paip_oku", "nomikomi", "shikaku_kon_tate2.paip_4F_oku1",
-                  "tsuuka", "on_stay"},
-        EntryCase{"back_4F", {}, "shikaku_kon_tate2.paip_4F_oku1", "tsuuka", "amadoi.ttt", "go",
+        EntryCase{"run_3F",
+                  {},
+                  "paip_3F_suikomi.ttt.ppp",
+                  "suikomi_on",
+                  "paip_4F_suikomi.ttt",
+                  "ball_on",
                   "stay"},
-        EntryCase{"gutter_ground", {{"torokko_ichi", 0}}, "amadoi.ttt", "go", "zimen_R", "on",
-                  "stay"}),
+        EntryCase{"body_4F",
+                  {},
+                  "paip_4F_suikomi.ttt",
+                  "ball_on",
+                  "paip_5F_suikomi.ttt",
+                  "ball_on",
+                  "stay"},
+        EntryCase{"body_5F", {}, "paip_5F_suikomi.ttt", "ball_on", "ie", "lvl_up", "stay"},
+        EntryCase{"body_5F_slide",
+                  {},
+                  "paip_5F_suikomi.ttt",
+                  "ball_on_slide",
+                  "taihou.ttt",
+                  "hairutoko",
+                  "stay"},
+        EntryCase{"back_5F",
+                  {},
+                  "paip_oku",
+                  "nomikomi",
+                  "shikaku_kon_tate2.paip_4F_oku1",
+                  "tsuuka",
+                  "on_stay"},
+        EntryCase{
+            "back_4F", {}, "shikaku_kon_tate2.paip_4F_oku1", "tsuuka", "amadoi.ttt", "go", "stay"},
+        EntryCase{
+            "gutter_ground", {{"torokko_ichi", 0}}, "amadoi.ttt", "go", "zimen_R", "on", "stay"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

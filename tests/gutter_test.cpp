@@ -186,7 +186,8 @@ TEST(Tile4F, HoldsTheChestBodyByItsClass) {
   GameKit kit;
   static const rt::ClipTable chest =
       Receiver::make_table(game::cube_pipe_cls::kChestBody, {"stay", "hiraku_stay"});
-  kit.registry.add(game::cube_pipe_cls::kChestBody, [] { return std::make_shared<Receiver>(chest); });
+  kit.registry.add(game::cube_pipe_cls::kChestBody,
+                   [] { return std::make_shared<Receiver>(chest); });
   enter_secret(kit, level5({}));
   rt::Clip* takara = kit.find(kTile + ".takara");
   ASSERT_NE(takara, nullptr);

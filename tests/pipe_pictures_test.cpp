@@ -110,7 +110,8 @@ TEST_F(PipePictures, GutterInThreePoses) {
   const rt::Surface s = draw_stage(*holder);
   keep(s, "gutter_poses.png");
   EXPECT_TRUE(copper(s.pixel(100, 200 + 120)));
-  EXPECT_TRUE(copper(s.pixel(300 - 120 * std::sin(12 * M_PI / 180), 200 + 120 * std::cos(12 * M_PI / 180))));
+  EXPECT_TRUE(copper(
+      s.pixel(300 - 120 * std::sin(12 * M_PI / 180), 200 + 120 * std::cos(12 * M_PI / 180))));
   EXPECT_FALSE(copper(s.pixel(300, 200 + 120)));
   EXPECT_TRUE(copper(s.pixel(400 - 120, 500)));
   // The ball two thirds of the way along the first stretch of the spout.

@@ -2,6 +2,7 @@
 // The secret cube at level 5, where every pipe and the gutter stand, and
 // stand-ins put in front of the cube's clips along a dotted path.
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,18 +26,19 @@ inline Keys level5(Keys more) {
 // the same name; the holders on the way are stand-ins too (reused when there).
 inline Receiver* stand_in(GameKit& kit, secretkit::Receivers& r, const std::string& dotted,
                           const std::vector<std::string>& labels) {
+  std::vector<std::string> names;
+  std::istringstream parts(dotted);
+  for (std::string part; std::getline(parts, part, '.');) names.push_back(part);
   std::string at = kCube;
   Receiver* made = nullptr;
-  size_t from = 0;
-  while (from <= dotted.size()) {
-    const size_t dot = dotted.find('.', from);
-    const std::string name = dotted.substr(from, dot == std::string::npos ? dot : dot - from);
-    const bool last = dot == std::string::npos;
-    auto* there = dynamic_cast<Receiver*>(kit.find(at + "." + name));
-    made = there && !last ? there : secretkit::in_front(r.add(at, name, last ? labels : std::vector<std::string>{}));
-    at += "." + name;
-    if (last) break;
-    from = dot + 1;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const bool last = i + 1 == names.size();
+    auto* there = dynamic_cast<Receiver*>(kit.find(at + "." + names[i]));
+    made =
+        there && !last
+            ? there
+            : secretkit::in_front(r.add(at, names[i], last ? labels : std::vector<std::string>{}));
+    at += "." + names[i];
   }
   return made;
 }

@@ -83,12 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DownCase{"ground", {{"slide_lvl", 0}, {"torokko_ichi", 0}}, "zimen_R", "on"},
         DownCase{"ground_in_shade", {{"slide_lvl", 1}, {"torokko_ichi", 0}}, "zimen_R", "on_kage"},
-        DownCase{"trolley", {{"slide_lvl", 0}, {"torokko_ichi", 1}}, "torokko.ttt.kasha.body",
+        DownCase{"trolley",
+                 {{"slide_lvl", 0}, {"torokko_ichi", 1}},
+                 "torokko.ttt.kasha.body",
                  "ball_in_stay"},
-        DownCase{"bare_pot", {{"slide_lvl", 2}, {"vanilla_R_lvl", 0}}, "uekibachi_R.ttt",
-                 "amadoi_kara"},
-        DownCase{"grown_pot", {{"slide_lvl", 2}, {"vanilla_R_lvl", 2}},
-                 "uekibachi_R.ttt.ball_amadoi_kara", "on"}),
+        DownCase{
+            "bare_pot", {{"slide_lvl", 2}, {"vanilla_R_lvl", 0}}, "uekibachi_R.ttt", "amadoi_kara"},
+        DownCase{"grown_pot",
+                 {{"slide_lvl", 2}, {"vanilla_R_lvl", 2}},
+                 "uekibachi_R.ttt.ball_amadoi_kara",
+                 "on"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tile holds whichever chest body the game has registered.

@@ -68,10 +68,11 @@ struct Gutter {
   Receiver* gutter = nullptr;
   Receiver* cover = nullptr;
 };
-// The gutter and its cover are made afresh by each relayout: stand-ins again.
+// The gutter and its cover are made afresh by each relayout: stand-ins again,
+// the gutter's in front of the cube's own.
 Gutter add_gutter(Receivers& r) {
-  return {r.add("all_himitsu", "amadoi",
-                {"slide_yoko", "slide_tate", "slide_tate_naosu", "slide_yoko_naosu"}),
+  return {in_front(r.add("all_himitsu", "amadoi",
+                         {"slide_yoko", "slide_tate", "slide_tate_naosu", "slide_yoko_naosu"})),
           r.add("all_himitsu", "shikaku_amadoi", {"stay"})};
 }
 
@@ -117,7 +118,9 @@ TEST(SlideRuns, RoundTripTogglesTheCoupleOnceAndEndsAtRest) {
   EXPECT_EQ(medal(kit, "slide_lvl"), Value(1));
   EXPECT_EQ(cube->get("slide_on"), Value(1));
   EXPECT_EQ(cloud->reached, (Labels{"ball_otosu", "ball_otosu"}));
-  EXPECT_EQ(cube->child("amadoi").get(), nullptr);  // made afresh by the timeline's own
+  // The stand-in is gone; the timeline's own gutter is made afresh, built in the layout.
+  EXPECT_EQ(dynamic_cast<Receiver*>(cube->child("amadoi").get()), nullptr);
+  EXPECT_EQ(label_of(kit, "all_himitsu.amadoi"), "yoko_stay");
 
   g = add_gutter(receivers);
   cube->goto_and_play("slide_yoko_naosu");

@@ -28,9 +28,9 @@ inline constexpr const char* kGutterBody = "奥_元_794";
 // The chest body, placed in the 4F tile by name: another part of the game builds it.
 inline constexpr const char* kChestBody = "_4F_宝箱元_849";
 // Pieces of our own.
-inline constexpr const char* kSleeve = "吸い込み管";         // ttt of the 3F pipe
-inline constexpr const char* kSuction4F = "吸い込み4Fm";     // paip_4F_suikomi
-inline constexpr const char* kSuction5F = "吸い込み5Fm";     // paip_5F_suikomi
+inline constexpr const char* kSleeve = "吸い込み管";        // ttt of the 3F pipe
+inline constexpr const char* kSuction4F = "吸い込み4Fm";    // paip_4F_suikomi
+inline constexpr const char* kSuction5F = "吸い込み5Fm";    // paip_5F_suikomi
 inline constexpr const char* kTile4F = "_4F_紺の四角_縦2";  // shikaku_kon_tate2
 }  // namespace cube_pipe_cls
 

@@ -86,8 +86,7 @@ const rt::ClipTable& SuctionRun::table() {
     t.class_name = pc::kSuctionRun;
     t.frames = 17;
     t.labels = {{"stay", 1}, {"suikomi_on", 2}};
-    t.scripts = {{1, stop_here()},
-                 {17, cp::hand_on("paip_4F_suikomi.ttt", "ball_on", "stay")}};
+    t.scripts = {{1, stop_here()}, {17, cp::hand_on("paip_4F_suikomi.ttt", "ball_on", "stay")}};
     return t;
   }();
   return t;
@@ -101,10 +100,7 @@ rt::ClipTable marker_table(const char* cls, const char* body_cls) {
   t.class_name = cls;
   t.frames = 20;
   t.labels = {{"on", 2}, {"on_stay", 20}};
-  t.scripts = {{1, cp::register_trick},
-               {6, cp::appear},
-               {15, stop_here()},
-               {20, stop_here()}};
+  t.scripts = {{1, cp::register_trick}, {6, cp::appear}, {15, stop_here()}, {20, stop_here()}};
   t.children = {ChildSpec{"ttt", body_cls, 1, 20}};
   // The pipe grows up out of the floor as it appears.
   t.motion = {{1, 0, 0, 1, 0.1}, {6, 0, 0, 1, 0.1}, {15}};
@@ -131,7 +127,8 @@ const rt::ClipTable& SuctionBody4F::table() {
     t.frames = 33;
     t.labels = {{"stay", 1}, {"ball_on", 2}};
     t.scripts = {{1, cp::register_and_stop},
-                 {31, [](rt::Clip& c) {
+                 {31,
+                  [](rt::Clip& c) {
                     if (root_of(c)) cube_child(c, "paip_5F_suikomi.ttt").goto_and_play("ball_on");
                   }},
                  {33, [](rt::Clip& c) { c.goto_and_stop("stay"); }}};
