@@ -114,6 +114,53 @@ TEST(SuctionPipeSleeve, BlinksUntilStopped) {
   EXPECT_EQ(label_of(kit, kPipe + ".ttt.ppp"), "stay");
 }
 
+// ---- the level-ups that bring them ----------------------------------------------------
+
+struct LevelUpCase {
+  const char* name;
+  int level;                                               // reached by the level-up
+  std::vector<std::pair<const char*, const char*>> clips;  // cube-relative, resting label
+};
+
+class PipesLevelUp : public ::testing::TestWithParam<LevelUpCase> {};
+
+// Each floor's pipes come with the level-up that builds the floor: absent
+// before, born as tricks, resting built after.
+TEST_P(PipesLevelUp, FloorsPipesAppearWithTheirLevel) {
+  const LevelUpCase& c = GetParam();
+  GameKit kit;
+  enter_secret(kit, {{"himitsu_lvl", c.level - 1},
+                     {"next_lvl", 5 * c.level},
+                     {"get_medal_i", 25},
+                     {"now_medal_i", 25},
+                     {"lvl_up_ari", 1}});
+  for (const auto& [clip, label] : c.clips) EXPECT_EQ(kit.find(kCube + "." + clip), nullptr);
+  rt::Clip* button = kit.find("panel_himitsu.lvl_up.lvl_up_btn");
+  ASSERT_TRUE(kit.until([&] { return button->has_click(); }, 100));
+  ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn"));
+  ASSERT_TRUE(kit.until([&] { return kit.root().get("game_joutai") == Value("himitsu"); }, 600));
+  kit.ticks(20);  // the last one born finishes its appearance
+  for (const auto& [clip, label] : c.clips) {
+    const std::string path = kCube + "." + clip;
+    ASSERT_NE(kit.find(path), nullptr) << clip;
+    EXPECT_TRUE(kit.find(path)->visible()) << clip;
+    EXPECT_TRUE(rests(kit, path)) << clip;
+    EXPECT_EQ(label_of(kit, path), label) << clip;
+  }
+  EXPECT_TRUE(kit.find(kCube)->get("trick_array").as_list()->empty());
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pipes, PipesLevelUp,
+    ::testing::Values(
+        LevelUpCase{"third_floor", 2, {{"ana_suikomi", "on"}, {"paip_3F_suikomi", "D1"}}},
+        LevelUpCase{"fourth_floor",
+                    3,
+                    {{"paip_4F_suikomi", "on"}, {"shikaku_kon_tate2", "stay"}, {"amadoi", "on"}}},
+        LevelUpCase{"fifth_floor", 4, {{"paip_5F_suikomi", "on"}, {"paip_oku", "on"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the suction up to the house or the cannon ------------------------------------------
 
 struct SuctionCase {
