@@ -261,6 +261,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"Unreadable", Value("x"), "kara", 99}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the marker and the key display -----------------------------------------------------------
+
+// The marker comes with the fourth floor as a trick and rests built; its
+// rattle loops. The key display keeps to the screen's corner, rests by the
+// store, and rests holding the key once the float machine has shown it found.
+TEST(Chest, MarkerRattlesInALoopAndTheKeyDisplayRestsByTheStore) {
+  GameKit kit;
+  enter_secret(kit, {{"himitsu_lvl", 3}, {"next_lvl", 20}, {"key_get", 0}},
+               [](GameKit& k) { k.root().kakushukuSlideY = 30; });
+  if (HasFatalFailure()) return;
+  rt::Clip* marker = kit.find("all_himitsu.takara");
+  ASSERT_TRUE(marker);
+  EXPECT_TRUE(marker->visible());
+  EXPECT_EQ(marker->current_frame(), 20);
+  marker->goto_and_play("gatagata");
+  Seen loop;
+  for (int i = 0; i < 30; ++i) {
+    kit.ticks(1);
+    loop.look(marker);
+  }
+  EXPECT_TRUE(marker->is_playing());
+  EXPECT_EQ(loop.labels, Labels{"gatagata"});
+  rt::Clip* key = kit.find("all_himitsu.kagi_hyouzi");
+  EXPECT_EQ(key->current_label(), "nashi");
+  EXPECT_DOUBLE_EQ(key->y(), 104 - 30);  // up by the shift the cube went down by
+  key->goto_and_play("on");
+  ASSERT_TRUE(kit.until([&] { return !key->is_playing(); }, 30));
+  EXPECT_EQ(key->current_label(), "ari");
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
 // ---- the pictures -----------------------------------------------------------------------------
 
 // The chest reads closed, knocked, opening and open; the key display empty

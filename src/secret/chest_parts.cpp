@@ -29,7 +29,7 @@ void add_chest_children(std::vector<ChildSpec>& out, int chest_from, int last) {
   // the top corner of the screen; the bubble over the chest.
   const rt::Point chest = secret_walls::cell_centre(6, 13);
   out.push_back(ChildSpec{"takara", chest_cls::kMarker, chest_from, last, {chest.x, chest.y}});
-  out.push_back(ChildSpec{"kagi_hyouzi", chest_cls::kKeyDisplay, 2, last, {-206, 40}});
+  out.push_back(ChildSpec{"kagi_hyouzi", chest_cls::kKeyDisplay, 2, last, {-208, 104}});
   out.push_back(
       ChildSpec{"hukidashi_key", chest_cls::kBubble, 2, last, {chest.x - 26, chest.y - 34}});
   out.push_back(ChildSpec{"last_medal", chest_cls::kLastMedal, 2, last, {chest.x, chest.y}});
