@@ -223,7 +223,8 @@ TEST_P(OpenChest, RecoloursTheBallAndBouncesItBack) {
   const OpenCase& c = GetParam();
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, at_level5({{"takara_get", 1}, {"vanilla_R_lvl", c.vanilla}, {"ao_now_lvl", 0}}));
+  enter_secret(kit,
+               at_level5({{"takara_get", 1}, {"vanilla_R_lvl", c.vanilla}, {"ao_now_lvl", 0}}));
   if (HasFatalFailure()) return;
   endkit::LoggingStandIn* tile = endkit::add_tile(kit);
   Receiver* hobbit = receivers.add("all_himitsu.uekibachi_R.ttt", "hobbit", {"hanekaeri"});
@@ -251,15 +252,15 @@ TEST_P(OpenChest, RecoloursTheBallAndBouncesItBack) {
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chest, OpenChest,
-    ::testing::Values(OpenCase{"Stage2", Value(2), "kara", 96},
-                      OpenCase{"Stage3", Value(3), "kara_3dan", 93},
-                      OpenCase{"Stage4", Value(4), "kara_4dan", 95},
-                      OpenCase{"PastTheLastStageIsTheLast", Value(7), "kara_4dan", 95},
-                      OpenCase{"Stage1", Value(1), "kara", 99},
-                      OpenCase{"Unreadable", Value("x"), "kara", 99}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chest, OpenChest,
+                         ::testing::Values(OpenCase{"Stage2", Value(2), "kara", 96},
+                                           OpenCase{"Stage3", Value(3), "kara_3dan", 93},
+                                           OpenCase{"Stage4", Value(4), "kara_4dan", 95},
+                                           OpenCase{"PastTheLastStageIsTheLast", Value(7),
+                                                    "kara_4dan", 95},
+                                           OpenCase{"Stage1", Value(1), "kara", 99},
+                                           OpenCase{"Unreadable", Value("x"), "kara", 99}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the marker and the key display -----------------------------------------------------------
 
@@ -325,8 +326,8 @@ TEST(Chest, PicturesShowEachState) {
   const double high = medal_picture->local_to_global({0, 0}).y;
   ASSERT_TRUE(kit.until([&] { return last->current_frame() == 39; }, 40));
   const rt::Point landed = medal_picture->local_to_global({0, 0});
-  const rt::Point slot = kit.find("panel_himitsu.medal_gauge")
-                             ->local_to_global(game::last_slot_position());
+  const rt::Point slot =
+      kit.find("panel_himitsu.medal_gauge")->local_to_global(game::last_slot_position());
   EXPECT_GT(landed.y, high + 100);
   EXPECT_NEAR(landed.x, slot.x, 1);
   EXPECT_NEAR(landed.y, slot.y, 1);

@@ -27,7 +27,7 @@ namespace {
 const std::string kCircle = "all_himitsu.su.mahouen";
 const Names kStairsLastFirst = {"kaidan_F_R", "kaidan_F_L", "kaidan_B_R", "kaidan_B_L"};
 
-const Keys kLevel5 = {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"get_medal_i", 25},
+const Keys kLevel5 = {{"himitsu_lvl", 5},  {"next_lvl", 30},  {"get_medal_i", 25},
                       {"now_medal_i", 25}, {"lvl_up_ari", 1}, {"takara_get", 1}};
 
 int count(const std::vector<std::string>& log, const std::string& what) {
@@ -133,7 +133,7 @@ TEST_P(CircleLevelUp, LaysBlocksLiftsTheNestBringsStairsAndSetsLevelSix) {
   kit.ticks(30);
   EXPECT_EQ(label_of(kit, "panel_himitsu.medal_gauge"), "comp_stay");
   EXPECT_TRUE(kit.find("panel_himitsu.medal_gauge.m26")->visible());
-  EXPECT_EQ(label_of(kit, kCircle), "t_on6");  // it rests where it ended, once
+  EXPECT_EQ(label_of(kit, kCircle), "t_on6");                 // it rests where it ended, once
   EXPECT_EQ(secretkit::frame_of(kit, kCircle + ".mmm"), 15);  // shone, resting lit
   EXPECT_EQ(label_of(kit, "all_himitsu.mahouen_kage"), "on_stay");
   EXPECT_EQ(count(kit.sound.take_log(), "braboo"), 0);
@@ -152,8 +152,11 @@ INSTANTIATE_TEST_SUITE_P(MagicCircle, CircleLevelUp,
 TEST(MagicCircle, ARebuiltLevelSixShowsTheCircleBuilt) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, {{"himitsu_lvl", 6}, {"next_lvl", 35}, {"get_medal_i", 25},
-                     {"now_medal_i", 25}, {"takara_get", 1}});
+  enter_secret(kit, {{"himitsu_lvl", 6},
+                     {"next_lvl", 35},
+                     {"get_medal_i", 25},
+                     {"now_medal_i", 25},
+                     {"takara_get", 1}});
   if (HasFatalFailure()) return;
   const uint32_t score = kit.root().local_score;
   EXPECT_EQ(label_of(kit, "all_himitsu.mahouen_kage"), "on_stay");
@@ -222,8 +225,8 @@ TEST(MagicCircle, PicturesShowTheLayingTheStairsTheGlowAndTheShadow) {
     kit.ticks(1);
     EXPECT_EQ(blocks_drawn(), before + 1) << "tick " << i;
   }
-  ASSERT_TRUE(kit.until([&] { return circle->current_frame() >= game::circle_frames::kTrickBirth; },
-                        80));
+  ASSERT_TRUE(
+      kit.until([&] { return circle->current_frame() >= game::circle_frames::kTrickBirth; }, 80));
   EXPECT_GT(testkit::drawn_pixels(*shadow), 0);
   ASSERT_TRUE(kit.until([&] { return kit.find(kCircle + ".kaidan_F_R")->visible(); }, 20));
   EXPECT_GT(testkit::drawn_pixels(*kit.find(kCircle + ".kaidan_F_R")), 0);

@@ -64,12 +64,12 @@ class ChestBody : public rt::Clip {
   void bounce_at(int level);
 
  private:
-  void rest_by_store();     // 1
-  void key_check();         // 26
-  void key_blinks();        // 31
-  void medal_flies();       // 39
-  void recolour_ball();     // 73
-  void rattle_done();       // 85
+  void rest_by_store();  // 1
+  void key_check();      // 26
+  void key_blinks();     // 31
+  void medal_flies();    // 39
+  void recolour_ball();  // 73
+  void rattle_done();    // 85
 };
 
 // カギ表示用_822 (kagi_hyouzi): "nashi", "on" (the key found), "ari", "tenmetsu".
@@ -102,10 +102,10 @@ class LastMedal : public rt::Clip {
   rt::Point to() const { return to_; }
 
  private:
-  void take_off();        // 7, 9
-  void fly();             // every frame of the flight
-  void hide_sparkles();   // 14
-  void arm_level_up();    // 40
+  void take_off();       // 7, 9
+  void fly();            // every frame of the flight
+  void hide_sparkles();  // 14
+  void arm_level_up();   // 40
   rt::Point from_{}, to_{0, 300};
 };
 

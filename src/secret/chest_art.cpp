@@ -115,9 +115,7 @@ void MedalPiece::draw(rt::Canvas& c) const {
   if (class_name() == chest_cls::kMedal) return draw_last_medal(c, 11);
   // Sparkles twinkle with their parent's frame; the marker's glint is steady.
   const rt::Clip* p = parent();
-  const double r = class_name() == chest_cls::kGlint ? 6
-                   : p && p->current_frame() % 2 == 0 ? 6
-                                                      : 4;
+  const double r = class_name() == chest_cls::kGlint ? 6 : p && p->current_frame() % 2 == 0 ? 6 : 4;
   star(c, r, r * 0.3, 4);
   c.fill(rt::Color::hex(0xFFF3B0), true);
   c.stroke(palette::kGold, 1);

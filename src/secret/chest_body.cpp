@@ -57,10 +57,11 @@ const rt::ClipTable& ChestBody::table() {
     rt::ClipTable t;
     t.class_name = chest_cls::kBody;
     t.frames = kOpenStay;
-    t.labels = {{"stay", kStay},      {"ball_in", 3},       {"hanekaeri", 10},
-                {"ball_in_4dan", 12}, {"key_hantei", 18},   {"hiraku", kOpening},
-                {"kara", 60},         {"kara_3dan", 64},    {"kara_4dan", 68},
-                {"hiraku_stay", kOpenStay}};
+    t.labels = {{"stay", kStay},    {"ball_in", 3},
+                {"hanekaeri", 10},  {"ball_in_4dan", 12},
+                {"key_hantei", 18}, {"hiraku", kOpening},
+                {"kara", 60},       {"kara_3dan", 64},
+                {"kara_4dan", 68},  {"hiraku_stay", kOpenStay}};
     auto stop = [](rt::Clip& c) { c.stop(); };
     t.scripts = {{1, run(&ChestBody::rest_by_store)},
                  {kStay, stop},

@@ -52,8 +52,8 @@ const rt::ClipTable& LastMedal::table() {
     t.scripts.push_back({kFrames, [me](rt::Clip& c) { me(c).arm_level_up(); }});
     t.children = {ChildSpec{"medal", chest_cls::kMedal, 1, kFrames}};
     for (size_t i = 0; i < 3; ++i)
-      t.children.push_back(ChildSpec{kSparkles[i], chest_cls::kSparkle, 1, kFrames,
-                                     {kSparkleAt[i].x, kSparkleAt[i].y}});
+      t.children.push_back(ChildSpec{
+          kSparkles[i], chest_cls::kSparkle, 1, kFrames, {kSparkleAt[i].x, kSparkleAt[i].y}});
     return t;
   }();
   return t;

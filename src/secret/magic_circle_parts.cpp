@@ -225,7 +225,8 @@ void CircleShadow::take_pose() {
 void CircleShadow::draw(rt::Canvas& c) const {
   const int f = current_frame();
   if (f <= kShadowStay) return;
-  const double dark = f >= kShadowOnStay ? 1 : (f - kShadowOn + 1) / double(kShadowOnStay - kShadowOn);
+  const double dark =
+      f >= kShadowOnStay ? 1 : (f - kShadowOn + 1) / double(kShadowOnStay - kShadowOn);
   c.ellipse(0, 0, 56, 12);
   c.fill(rt::Color::hex(0x1A1030, 0.35 * dark));
   c.ellipse(0, 0, 40, 8);
