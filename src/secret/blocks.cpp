@@ -58,7 +58,7 @@ void SecretBlock::register_hidden() {
   stop();
   kataban = secret_walls::kataban_of(name());
   rt::Clip* holder = block_list_holder(*this);
-  if (auto* cube = rt::as<SecretCube>(holder); cube && cube->shows_blocks_at_once())
+  if (auto* host = dynamic_cast<BlockHost*>(holder); host && host->shows_blocks_at_once())
     return goto_and_stop("on_stay");
   if (holder)
     holder->get("block_array").as_list()->push_back(Value(name()));

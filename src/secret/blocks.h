@@ -10,6 +10,16 @@
 
 namespace game {
 
+// A clip whose blocks register in its block list. At some frames its blocks
+// stand built at once instead, on their own first frame.
+class BlockHost {
+ public:
+  virtual bool shows_blocks_at_once() const = 0;
+
+ protected:
+  ~BlockHost() = default;
+};
+
 // Sブロック_all_779, named "b" + group, row and column: "on" builds it, "on_stay" shows it built.
 class SecretBlock : public rt::Clip {
  public:

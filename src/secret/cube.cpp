@@ -9,6 +9,7 @@
 #include "root/game_root.h"
 #include "runtime/trace.h"
 #include "secret/cube_pipes.h"
+#include "secret/end_game.h"
 #include "secret/fishing.h"
 #include "secret/hint_window.h"
 #include "secret/floor1.h"
@@ -90,6 +91,7 @@ std::vector<ChildSpec> children_table() {
   add_first_floor_children(out, kFirstFloorFrom, sf::kFrames);
   add_trolley_children(out, kFirstFloorFrom, sf::kFrames);
   add_pipe_children(out);
+  add_end_game_children(out, kStretches[3].start, kBirdFrom, sf::kFrames);
   return out;
 }
 

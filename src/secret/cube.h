@@ -8,6 +8,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/clip.h"
+#include "secret/blocks.h"
 #include "secret/trick_host.h"
 
 namespace game {
@@ -15,7 +16,7 @@ namespace game {
 class GameRoot;
 
 // _シークレットall_468.
-class SecretCube : public rt::Clip, public TrickHost {
+class SecretCube : public rt::Clip, public TrickHost, public BlockHost {
  public:
   static const rt::ClipTable& table();
   SecretCube() : rt::Clip(table()) {}
@@ -43,7 +44,7 @@ class SecretCube : public rt::Clip, public TrickHost {
 
   // On the slide frames nothing reveals registered blocks: the blocks made
   // there stand built at once.
-  bool shows_blocks_at_once() const;
+  bool shows_blocks_at_once() const override;
 
   void draw(rt::Canvas& c) const override;
   std::optional<rt::Rect> art_bounds() const override;

@@ -45,6 +45,8 @@ void draw_medal(rt::Canvas& c, rt::Point at, double r, bool lit) {
 }
 }  // namespace
 
+rt::Point last_slot_position() { return kLastSlotAt; }
+
 rt::Point slot_position(int n) {
   const int row = n <= 13 ? 0 : 1;
   const int column = row == 0 ? n - 1 : n - 14;

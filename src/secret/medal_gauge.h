@@ -59,5 +59,7 @@ class LastSlot : public rt::Clip {
 
 // Where slot n (1 to 25) sits in the gauge: two rows, 13 and 12.
 rt::Point slot_position(int n);
+// Where the last medal's slot m26 sits in the gauge.
+rt::Point last_slot_position();
 
 }  // namespace game

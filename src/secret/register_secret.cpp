@@ -10,6 +10,7 @@
 #include "secret/blocks.h"
 #include "secret/cube.h"
 #include "secret/cube_pipes.h"
+#include "secret/end_game.h"
 #include "secret/fishing.h"
 #include "secret/floor1.h"
 #include "secret/house.h"
@@ -64,6 +65,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_floor1_clips(r);
   register_trolley_clips(r);
   register_pipe_clips(r);
+  register_end_game_clips(r);
 }
 
 }  // namespace game
