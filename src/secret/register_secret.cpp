@@ -9,6 +9,7 @@
 #include "secret/bird.h"
 #include "secret/blocks.h"
 #include "secret/cube.h"
+#include "secret/fifth_floor.h"
 #include "secret/fishing.h"
 #include "secret/floor1.h"
 #include "secret/house.h"
@@ -62,6 +63,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_fishing_clips(r);
   register_floor1_clips(r);
   register_trolley_clips(r);
+  register_fifth_floor_clips(r);
 }
 
 }  // namespace game

@@ -79,13 +79,18 @@ void BackCloud::rest() { goto_and_stop("stay"); }
 
 // ---- 雲_左m_486 ----------------------------------------------------------------------------
 
+namespace {
+constexpr int kLeftFrames = 258;
+}  // namespace
+
 const rt::ClipTable& LeftCloud::table() {
   static const rt::ClipTable t = [] {
     rt::ClipTable t;
     t.class_name = sky_cls::kLeftCloud;
-    t.frames = 248;
+    t.frames = kLeftFrames;
     t.labels = {
-        {"stay", 2}, {"otosu", 3}, {"ball_in_kadou", 34}, {"tooate_R", 77}, {"L_owari", 200}};
+        {"stay", 2}, {"otosu", 3}, {"ball_in_kadou", 34}, {"tooate_R", 77}, {"L_owari", 200},
+        {"hunka_rakka", 249}};
     t.scripts = {{1, run(&LeftCloud::begin)},
                  {10, run(&LeftCloud::swap_depth)},
                  {33, run(&LeftCloud::empty_fall)},
@@ -100,10 +105,12 @@ const rt::ClipTable& LeftCloud::table() {
                  {199, [](rt::Clip& c) { static_cast<LeftCloud&>(c).early(1); }},
                  {200, run(&LeftCloud::to_pot)},
                  {231, run(&LeftCloud::swap_depth)},
-                 {248, run(&LeftCloud::rest)}};
-    t.children = {ChildSpec{"ttt", sky_cls::kDrift, 1, 248},
-                  ChildSpec{"te", sky_cls::kHand, 1, 248, {0, 14}},
-                  ChildSpec{"bowan", secret_cls::kPuff, 1, 248, {0, 10}}};
+                 {248, run(&LeftCloud::rest)},
+                 // The volcano's ball comes down into the cloud, which drops it as "otosu" does.
+                 {kLeftFrames, [](rt::Clip& c) { c.goto_and_play("otosu"); }}};
+    t.children = {ChildSpec{"ttt", sky_cls::kDrift, 1, kLeftFrames},
+                  ChildSpec{"te", sky_cls::kHand, 1, kLeftFrames, {0, 14}},
+                  ChildSpec{"bowan", secret_cls::kPuff, 1, kLeftFrames, {0, 10}}};
     return t;
   }();
   return t;
