@@ -26,8 +26,8 @@ TEST_P(FifthFloorByTheDriver, GiantShowsItsClampedLevelAndNoVisitResetsIt) {
   const auto run = game.run(
       "set store.iroiro.how_to_shoki 1\nset store.medal.medal_ok 1\n"
       "set store.medal.himitsu_lvl 5\nset store.medal.next_lvl 30\n"
-      "set store.medal.akuma_lvl " + std::string(c.akuma_lvl) +
-      "\nset store.medal.slide_lvl " + std::to_string(c.slide_lvl) +
+      "set store.medal.akuma_lvl " +
+      std::string(c.akuma_lvl) + "\nset store.medal.slide_lvl " + std::to_string(c.slide_lvl) +
       "\nset store.iroiro.s_usrId \"42\"\n"
       "until root@label == \"title\" within 400\nclick title_btn\n"
       "until panel.p3@label == \"on_stay\" within 3000\nclick panel.p3\n"
@@ -40,28 +40,27 @@ TEST_P(FifthFloorByTheDriver, GiantShowsItsClampedLevelAndNoVisitResetsIt) {
   EXPECT_EQ(testkit::read_all(game.file("cube.jpg")).substr(0, 2), "\xFF\xD8");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Secret, FifthFloorByTheDriver,
-    testing::Values(DriverCase{"Level3", "3", 0,
-                               "all_himitsu.akuma.ttt.ppp@frame=3\n"
-                               "all_himitsu.akuma.suwaru@frame=2\n"
-                               "all_himitsu.taihou_joutai@frame=1\n"
-                               "store.medal.akuma_lvl=3\n"},
-                    DriverCase{"Restored9", "9", 0,
-                               "all_himitsu.akuma.ttt.ppp@frame=5\n"
-                               "all_himitsu.akuma.suwaru@frame=1\n"
-                               "all_himitsu.taihou_joutai@frame=1\n"
-                               "store.medal.akuma_lvl=9\n"},
-                    DriverCase{"RestoredNegative", "-4", 0,
-                               "all_himitsu.akuma.ttt.ppp@frame=1\n"
-                               "all_himitsu.akuma.suwaru@frame=2\n"
-                               "all_himitsu.taihou_joutai@frame=1\n"
-                               "store.medal.akuma_lvl=-4\n"},
-                    DriverCase{"Sideways", "2", 1,
-                               "all_himitsu.akuma.ttt.ppp@frame=5\n"
-                               "all_himitsu.akuma.suwaru@frame=1\n"
-                               "all_himitsu.taihou_joutai@frame=2\n"
-                               "store.medal.akuma_lvl=5\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Secret, FifthFloorByTheDriver,
+                         testing::Values(DriverCase{"Level3", "3", 0,
+                                                    "all_himitsu.akuma.ttt.ppp@frame=3\n"
+                                                    "all_himitsu.akuma.suwaru@frame=2\n"
+                                                    "all_himitsu.taihou_joutai@frame=1\n"
+                                                    "store.medal.akuma_lvl=3\n"},
+                                         DriverCase{"Restored9", "9", 0,
+                                                    "all_himitsu.akuma.ttt.ppp@frame=5\n"
+                                                    "all_himitsu.akuma.suwaru@frame=1\n"
+                                                    "all_himitsu.taihou_joutai@frame=1\n"
+                                                    "store.medal.akuma_lvl=9\n"},
+                                         DriverCase{"RestoredNegative", "-4", 0,
+                                                    "all_himitsu.akuma.ttt.ppp@frame=1\n"
+                                                    "all_himitsu.akuma.suwaru@frame=2\n"
+                                                    "all_himitsu.taihou_joutai@frame=1\n"
+                                                    "store.medal.akuma_lvl=-4\n"},
+                                         DriverCase{"Sideways", "2", 1,
+                                                    "all_himitsu.akuma.ttt.ppp@frame=5\n"
+                                                    "all_himitsu.akuma.suwaru@frame=1\n"
+                                                    "all_himitsu.taihou_joutai@frame=2\n"
+                                                    "store.medal.akuma_lvl=5\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(FifthFloorPictures, GiantGrowsWithEachLevel) {
 TEST(FifthFloorPictures, CannonGunnerAndTheFullGiantsHands) {
   Board b;
   rt::Clip* cannon = b.put(fc::kCannonBody, 120, 500);
-  cannon->goto_and_stop(46);  // the ball in the barrel
+  cannon->goto_and_stop(46);               // the ball in the barrel
   cannon->child("ppp").goto_and_stop(20);  // the gunner flinching
   rt::Clip* giant = b.put(fc::kGiantBody, 340, 500);
   giant->goto_and_stop(5);

@@ -5,6 +5,8 @@
 // erupting to the trick its pick names, and every such trick taking the ball
 // on, the right cloud through the giant's reset.
 
+#include "secret/fifth_floor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "secret/fifth_floor.h"
 #include "secret/giant_level.h"
 #include "secret_kit.h"
 
@@ -138,7 +139,7 @@ TEST_P(CannonShot, ByTheClampedLevelEndsInTheBackPipe) {
   GameKit kit;
   enter_secret(kit, at_level(5, {{"akuma_lvl", c.stored}}));
   Receivers r(kit);
-  Receiver* pipe = r.add(kCube, "paip_oku", {"nomikomi"});
+  Receiver* pipe = in_front(r.add(kCube, "paip_oku", {"nomikomi"}));
   const Shot s = shoot(kit, pipe);
   EXPECT_EQ(s.nomikomi, 1);
   EXPECT_TRUE(medal(kit, "akuma_lvl").same(c.saved)) << medal(kit, "akuma_lvl").to_text();
@@ -177,7 +178,7 @@ TEST(CannonShot, FromTheSuctionPipeAtTheFullGiantGoesToTheBackPipe) {
   GameKit kit;
   enter_secret(kit, at_level(5, {{"slide_lvl", 1}}));
   Receivers r(kit);
-  Receiver* pipe = r.add(kCube, "paip_oku", {"nomikomi"});
+  Receiver* pipe = in_front(r.add(kCube, "paip_oku", {"nomikomi"}));
   kit.find(kCannon)->goto_and_play("hairutoko");
   ASSERT_TRUE(kit.until([&] { return !pipe->reached.empty(); }, 300));
   ASSERT_TRUE(kit.until([&] { return label_of(kit, kCannon) == "stay"; }, 60));
@@ -278,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"trolley_car", "torokko", "", "", ""},
                       TargetCase{"pond", "ike_3F", "all_himitsu", "ball_ike_pocha", "on"},
                       TargetCase{"left_cloud_drops", "kumo_L", "all_himitsu", "taki_kara", "on"},
-                      TargetCase{"right_cloud_through_reset", "kumo_R", "all_himitsu",
-                                 "taki_kara", "on"}),
+                      TargetCase{"right_cloud_through_reset", "kumo_R", "all_himitsu", "taki_kara",
+                                 "on"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The right cloud's run: the ball lands on the full giant, the reset squashes

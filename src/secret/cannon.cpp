@@ -41,13 +41,18 @@ const rt::ClipTable& CannonBody::table() {
     rt::ClipTable t;
     t.class_name = fc::kCannonBody;
     t.frames = kBodyFrames;
-    t.labels = {{"stay", 2},     {"go", 3},       {"hanekaeri", 67},
-                {"paip", 81},    {"paip_on", 81}, {"hairutoko", 106}};
-    t.scripts = {{1, run(&CannonBody::begin)},       {2, [](rt::Clip& c) { c.stop(); }},
-                 {kShot, run(&CannonBody::shot)},    {50, run(&CannonBody::puff)},
-                 {52, run(&CannonBody::fire)},       {59, run(&CannonBody::at_giant)},
-                 {67, run(&CannonBody::rebound)},    {81, run(&CannonBody::puff)},
-                 {83, run(&CannonBody::into_pipe)},  {105, run(&CannonBody::rest)},
+    t.labels = {{"stay", 2},  {"go", 3},       {"hanekaeri", 67},
+                {"paip", 81}, {"paip_on", 81}, {"hairutoko", 106}};
+    t.scripts = {{1, run(&CannonBody::begin)},
+                 {2, [](rt::Clip& c) { c.stop(); }},
+                 {kShot, run(&CannonBody::shot)},
+                 {50, run(&CannonBody::puff)},
+                 {52, run(&CannonBody::fire)},
+                 {59, run(&CannonBody::at_giant)},
+                 {67, run(&CannonBody::rebound)},
+                 {81, run(&CannonBody::puff)},
+                 {83, run(&CannonBody::into_pipe)},
+                 {105, run(&CannonBody::rest)},
                  {kBodyFrames, run(&CannonBody::taken_in)}};
     t.children = {ChildSpec{"ppp", fc::kGunner, 1, kBodyFrames, {-10, 4}},
                   ChildSpec{"bowan", secret_cls::kPuff, 1, kBodyFrames, {16, -14}}};

@@ -2,6 +2,7 @@
 // classes, and the two state pictures.
 
 #include "secret/fifth_floor.h"
+
 #include "secret/fifth_floor_parts.h"
 #include "secret/secret_names.h"
 
@@ -66,8 +67,8 @@ const rt::ClipTable& StatePicture::seat() {
 void StatePicture::choose() {
   GameRoot* root = root_of(*this);
   if (!root) return stop();
-  const bool first = seat_ ? akuma_level(*root) == kGiantMaxLevel
-                           : root->S_medal().get("slide_lvl") == Value(0);
+  const bool first =
+      seat_ ? akuma_level(*root) == kGiantMaxLevel : root->S_medal().get("slide_lvl") == Value(0);
   goto_and_stop(first ? 1 : 2);
 }
 

@@ -77,15 +77,15 @@ class CannonBody : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void begin();       // 1
-  void shot();        // 45
-  void puff();        // 50, 81
-  void fire();        // 52
-  void at_giant();    // 59
-  void rebound();     // 67
-  void into_pipe();   // 83
-  void rest();        // 105
-  void taken_in();    // end of "hairutoko"
+  void begin();      // 1
+  void shot();       // 45
+  void puff();       // 50, 81
+  void fire();       // 52
+  void at_giant();   // 59
+  void rebound();    // 67
+  void into_pipe();  // 83
+  void rest();       // 105
+  void taken_in();   // end of "hairutoko"
 };
 
 // 砲台all_斜め後_左_878 (ppp of the cannon body).
@@ -123,14 +123,14 @@ class GiantMarker : public rt::Clip {
   void draw(rt::Canvas& c) const override;
 
  private:
-  void swallow();       // 31
-  void to_max();        // 47
-  void rise();          // 48
-  void risen();         // 67
-  void rise_to_max();   // 111
-  void at_max();        // 130
-  void back_to_one();   // 150
-  void hand_on();       // 161
+  void swallow();      // 31
+  void to_max();       // 47
+  void rise();         // 48
+  void risen();        // 67
+  void rise_to_max();  // 111
+  void at_max();       // 130
+  void back_to_one();  // 150
+  void hand_on();      // 161
   void save_body_level();
 };
 

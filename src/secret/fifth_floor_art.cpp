@@ -24,7 +24,9 @@ constexpr rt::Color kRock = rt::Color::hex(0x7A5233);
 constexpr rt::Color kLava = rt::Color::hex(0xE4572E);
 constexpr rt::Color kSmoke = rt::Color::hex(0x9AA3AD, 0.8);
 
-double share(int f, int from, int to) { return std::clamp(double(f - from) / (to - from), 0.0, 1.0); }
+double share(int f, int from, int to) {
+  return std::clamp(double(f - from) / (to - from), 0.0, 1.0);
+}
 void ball(rt::Canvas& c, double x, double y, double r = 3.5) {
   c.circle(x, y, r);
   c.fill(kBall, true);
@@ -77,9 +79,9 @@ void CannonBody::draw(rt::Canvas& c) const {
     c.fill(kWood, true);
     c.stroke(palette::kInk, 1);
   }
-  if (f >= 3 && f < 45) ball(c, 6, -30 + 26 * share(f, 3, 44));         // dropped in from above
-  if (f >= 106) ball(c, 0, 20 - 20 * share(f, 106, 124));                // up from the pipe
-  if ((f >= 45 && f < 52) || (f >= 67 && f < 83)) ball(c, 8, -6);         // in the barrel
+  if (f >= 3 && f < 45) ball(c, 6, -30 + 26 * share(f, 3, 44));    // dropped in from above
+  if (f >= 106) ball(c, 0, 20 - 20 * share(f, 106, 124));          // up from the pipe
+  if ((f >= 45 && f < 52) || (f >= 67 && f < 83)) ball(c, 8, -6);  // in the barrel
   if (f >= 83 && f < 105) ball(c, 18 + 14 * share(f, 83, 104), 4 + 10 * share(f, 83, 104), 3);
 }
 
@@ -138,9 +140,11 @@ void GiantBody::draw(rt::Canvas& c) const {
     c.stroke(palette::kInk, 1);
   }
   const int f = current_frame();
-  if (f <= kGiantMaxLevel)
-    c.text(std::to_string(f), {-8, -h * 0.5 - 7, 16, 14},
-           {11, palette::kWhite, rt::Align::kCenter, true});
+  if (f <= kGiantMaxLevel) {  // the level on the belly, below the face
+    const double size = 5 + f;
+    c.text(std::to_string(f), {-8, -h * 0.3 - size / 2 - 1, 16, size + 2},
+           {size, palette::kWhite, rt::Align::kCenter, true});
+  }
 }
 
 std::optional<rt::Rect> GiantBody::art_bounds() const {

@@ -5,8 +5,8 @@
 #include "root/game_root.h"
 #include "runtime/handle.h"
 #include "secret/cube.h"
-#include "secret/trick_host.h"
 #include "secret/giant_level.h"
+#include "secret/trick_host.h"
 #include "secret/trolley_parts.h"
 
 namespace game::fifth {
@@ -45,6 +45,8 @@ inline std::vector<std::pair<int, rt::Script>> trick_frames(rt::Script first = {
           {kBuilt, [](rt::Clip& c) { c.stop(); }}};
 }
 // A marker grows out of the floor as it appears.
-inline std::vector<rt::MotionKey> grow_in() { return {{1, 0, 0, 0.2, 0.2}, {6, 0, 0, 0.2, 0.2}, {15}}; }
+inline std::vector<rt::MotionKey> grow_in() {
+  return {{1, 0, 0, 0.2, 0.2}, {6, 0, 0, 0.2, 0.2}, {15}};
+}
 
 }  // namespace game::fifth

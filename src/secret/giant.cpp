@@ -33,12 +33,18 @@ const rt::ClipTable& GiantMarker::table() {
     rt::ClipTable t;
     t.class_name = fc::kGiant;
     t.frames = kMarkerFrames;
-    t.labels = {{"on", 2},          {"on_stay", fifth::kBuilt}, {"ball_on", 21},
-                {"max_akuma", 111}, {"modosu", 150}};
+    t.labels = {{"on", 2},
+                {"on_stay", fifth::kBuilt},
+                {"ball_on", 21},
+                {"max_akuma", 111},
+                {"modosu", 150}};
     t.scripts = fifth::trick_frames();
-    for (auto [frame, fn] : {std::pair{31, &GiantMarker::swallow}, {47, &GiantMarker::to_max},
-                             {48, &GiantMarker::rise}, {67, &GiantMarker::risen},
-                             {111, &GiantMarker::rise_to_max}, {130, &GiantMarker::at_max},
+    for (auto [frame, fn] : {std::pair{31, &GiantMarker::swallow},
+                             {47, &GiantMarker::to_max},
+                             {48, &GiantMarker::rise},
+                             {67, &GiantMarker::risen},
+                             {111, &GiantMarker::rise_to_max},
+                             {130, &GiantMarker::at_max},
                              {150, &GiantMarker::back_to_one},
                              {kMarkerFrames, &GiantMarker::hand_on}})
       t.scripts.emplace_back(frame, run(fn));
@@ -175,7 +181,8 @@ const rt::ClipTable& GiantFace::table() {
 // when the slide has moved the cannon.
 void GiantFace::spits(bool at_max) {
   const std::optional<int> level = fifth::level_of(*this);
-  if (level && (*level >= kGiantMaxLevel) == at_max) fifth::cannon_body(*this).goto_and_play("hanekaeri");
+  if (level && (*level >= kGiantMaxLevel) == at_max)
+    fifth::cannon_body(*this).goto_and_play("hanekaeri");
 }
 
 void GiantFace::floats_again() {
