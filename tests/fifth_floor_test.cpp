@@ -140,8 +140,10 @@ TEST_P(CannonShot, ByTheClampedLevelEndsInTheBackPipe) {
   enter_secret(kit, at_level(5, {{"akuma_lvl", c.stored}}));
   Receivers r(kit);
   Receiver* pipe = in_front(r.add(kCube, "paip_oku", {"nomikomi"}));
+  const uint32_t score = kit.root().local_score;
   const Shot s = shoot(kit, pipe);
   EXPECT_EQ(s.nomikomi, 1);
+  EXPECT_EQ(kit.root().local_score, score);  // the full giant's hook adds nothing
   EXPECT_TRUE(medal(kit, "akuma_lvl").same(c.saved)) << medal(kit, "akuma_lvl").to_text();
   EXPECT_EQ(s.ball_at_giant, c.at_giant);
   EXPECT_EQ(s.hands_out, !c.at_giant);
@@ -200,19 +202,25 @@ void erupt(GameKit& kit) {
 
 const char* const kTargets[] = {"kadou", "rakka", "huyuu", "kumo_R", "kumo_L", "torokko", "ike_3F"};
 
+struct EruptionCase {
+  const char* name;
+  Keys keys;
+  std::set<std::string> all_seen;  // every one of these is picked under some seed
+  int seeds;
+};
+
+class VolcanoEruption : public ::testing::TestWithParam<EruptionCase> {};
+
 // Whatever the seed, the ball goes once to the trick the pick names, and the
 // same seed picks the same again.
-TEST(VolcanoEruption, SendsToTheNamedTrickAndReplaysFromTheSeed) {
+TEST_P(VolcanoEruption, SendsToTheNamedTrickAndReplaysFromTheSeed) {
+  const EruptionCase& c = GetParam();
   std::set<std::string> seen;
-  for (uint64_t seed = 1; seed <= 8; ++seed) {
+  for (uint64_t seed = 1; seed <= static_cast<uint64_t>(c.seeds); ++seed) {
     std::string first;
     for (int pass = 0; pass < 2; ++pass) {
       GameKit kit;
-      enter_secret(kit, at_level(5, {{"akuma_lvl", 7},
-                                     {"takara_get", 1},
-                                     {"suigen", 1},
-                                     {"ball_max_i", 3},
-                                     {"torokko_ichi", 0}}));
+      enter_secret(kit, at_level(5, c.keys));
       Receivers r(kit);
       std::map<std::string, Receiver*> at;
       for (const char* name : kTargets) at[name] = in_front(r.add(kCube, name, {"hunka_rakka"}));
@@ -234,10 +242,34 @@ TEST(VolcanoEruption, SendsToTheNamedTrickAndReplaysFromTheSeed) {
       seen.insert(target);
     }
   }
-  // The full giant's rule sends most balls to the right cloud; the rest vary.
-  EXPECT_TRUE(seen.count("kumo_R"));
-  EXPECT_GE(seen.size(), 2u);
+  for (const std::string& name : c.all_seen) EXPECT_TRUE(seen.count(name)) << name;
+  for (const std::string& name : seen)
+    EXPECT_NE(std::find(std::begin(kTargets), std::end(kTargets), name), std::end(kTargets));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fifth, VolcanoEruption,
+    ::testing::Values(
+        // The full giant's rule sends most balls to the right cloud.
+        EruptionCase{"full_giant_with_chest",
+                     {{"akuma_lvl", 7},
+                      {"takara_get", 1},
+                      {"suigen", 1},
+                      {"ball_max_i", 3},
+                      {"torokko_ichi", 0}},
+                     {"kumo_R"},
+                     8},
+        // Without the chest and below the top: the plain list, each name in turn.
+        EruptionCase{"plain_list",
+                     {{"akuma_lvl", 2}, {"takara_get", 0}, {"torokko_ichi", 0}},
+                     {"kadou", "rakka", "huyuu", "torokko"},
+                     24},
+        // Sideways the left cloud joins the list.
+        EruptionCase{"sideways_left_cloud",
+                     {{"slide_lvl", 1}, {"takara_get", 0}, {"torokko_ichi", 1}},
+                     {"kadou", "rakka", "huyuu", "kumo_L"},
+                     24}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TargetCase {
   const char* name;
