@@ -1,6 +1,6 @@
 // The fifth floor through the real binary: after a build the giant shows its
-// level read through the clamp, the store keeps what it holds, and staying
-// in the secret mode resets nothing. A screenshot of the cube is written.
+// level read through the clamp, the store keeps what it holds, and neither
+// staying in the secret mode nor a second visit resets it. A screenshot of the cube is written.
 
 #include <string>
 
@@ -12,7 +12,7 @@ struct DriverCase {
   const char* name;
   const char* akuma_lvl;  // as the store holds it (JSON)
   int slide_lvl;
-  const char* expected;  // the printed lines, printed twice
+  const char* expected;  // the printed lines: after the build, later, on the next visit
 };
 
 class FifthFloorByTheDriver : public testing::TestWithParam<DriverCase> {};
@@ -34,9 +34,16 @@ TEST_P(FifthFloorByTheDriver, GiantShowsItsClampedLevelAndNoVisitResetsIt) {
       "until footer.f_medal@label == \"on_stay\" within 3000\n"
       "click footer.f_medal.medal_btn\n"
       "until root.game_joutai == \"himitsu\" within 800\n" +
-      print + "frames 400\n" + print + "shot cube.jpg\n");
+      print + "frames 400\n" + print +
+      // Back to the normal world and in again: a second visit.
+      "click panel_himitsu.modoru.modoru_btn\n"
+      "until root.game_joutai == \"tsuujou\" within 400\n"
+      "until footer.f_medal@label == \"on_stay\" within 400\n"
+      "click footer.f_medal.medal_btn\n"
+      "until root.game_joutai == \"himitsu\" within 800\n" +
+      print + "shot cube.jpg\n");
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.out, std::string(c.expected) + c.expected);
+  EXPECT_EQ(run.out, std::string(c.expected) + c.expected + c.expected);
   EXPECT_EQ(testkit::read_all(game.file("cube.jpg")).substr(0, 2), "\xFF\xD8");
 }
 
