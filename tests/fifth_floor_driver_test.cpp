@@ -1,6 +1,7 @@
 // The fifth floor through the real binary: after a build the giant shows its
 // level read through the clamp, the store keeps what it holds, and neither
-// staying in the secret mode nor a second visit resets it. A screenshot of the cube is written.
+// staying in the secret mode nor a second visit resets it. A screenshot of
+// the cube is written.
 
 #include <string>
 

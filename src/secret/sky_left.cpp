@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "clips/palette.h"
 #include "root/game_root.h"
 #include "runtime/stage.h"
 #include "secret/cube.h"
@@ -80,6 +81,7 @@ void BackCloud::rest() { goto_and_stop("stay"); }
 // ---- 雲_左m_486 ----------------------------------------------------------------------------
 
 namespace {
+constexpr int kEruptionFrom = 249;
 constexpr int kLeftFrames = 258;
 }  // namespace
 
@@ -90,7 +92,7 @@ const rt::ClipTable& LeftCloud::table() {
     t.frames = kLeftFrames;
     t.labels = {
         {"stay", 2}, {"otosu", 3}, {"ball_in_kadou", 34}, {"tooate_R", 77}, {"L_owari", 200},
-        {"hunka_rakka", 249}};
+        {"hunka_rakka", kEruptionFrom}};
     t.scripts = {{1, run(&LeftCloud::begin)},
                  {10, run(&LeftCloud::swap_depth)},
                  {33, run(&LeftCloud::empty_fall)},
@@ -114,6 +116,15 @@ const rt::ClipTable& LeftCloud::table() {
     return t;
   }();
   return t;
+}
+
+void LeftCloud::draw(rt::Canvas& c) const {
+  const int f = current_frame();
+  if (f < kEruptionFrom) return;
+  const double t = double(f - kEruptionFrom) / (kLeftFrames - kEruptionFrom);
+  c.circle(60 * (1 - t), -40 * (1 - t), 3.5);
+  c.fill(rt::Color::hex(0xF2D36B), true);
+  c.stroke(palette::kInk, 1);
 }
 
 void LeftCloud::begin() {
