@@ -84,7 +84,7 @@ TEST(SlideRuns, RoundTripTogglesTheCoupleOnceAndEndsAtRest) {
   if (HasFatalFailure()) return;
   rt::Clip* cube = kit.find("all_himitsu");
   auto* cloud = in_front(receivers.add("all_himitsu", "kumo_R", {"ball_otosu", "owari"}));
-  receivers.add("all_himitsu", "akuma", {"stay"});
+  in_front(receivers.add("all_himitsu", "akuma", {"stay"}));
   receivers.add("all_himitsu.akuma", "ttt", {"stay"});
   receivers.add("all_himitsu.akuma.ttt", "ppp", {"stay"});
   auto* face = receivers.add("all_himitsu.akuma.ttt.ppp", "kao", {"hakidashi"});

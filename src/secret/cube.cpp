@@ -10,6 +10,7 @@
 #include "runtime/trace.h"
 #include "secret/cube_pipes.h"
 #include "secret/end_game.h"
+#include "secret/fifth_floor.h"
 #include "secret/fishing.h"
 #include "secret/hint_window.h"
 #include "secret/floor1.h"
@@ -92,6 +93,7 @@ std::vector<ChildSpec> children_table() {
   add_trolley_children(out, kFirstFloorFrom, sf::kFrames);
   add_pipe_children(out);
   add_end_game_children(out, kStretches[3].start, kBirdFrom, sf::kFrames);
+  add_fifth_floor_children(out);
   return out;
 }
 

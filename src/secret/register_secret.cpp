@@ -11,6 +11,7 @@
 #include "secret/cube.h"
 #include "secret/cube_pipes.h"
 #include "secret/end_game.h"
+#include "secret/fifth_floor.h"
 #include "secret/fishing.h"
 #include "secret/floor1.h"
 #include "secret/house.h"
@@ -66,6 +67,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_trolley_clips(r);
   register_pipe_clips(r);
   register_end_game_clips(r);
+  register_fifth_floor_clips(r);
 }
 
 }  // namespace game

@@ -89,6 +89,8 @@ class LeftCloud : public rt::Clip {
  public:
   static const rt::ClipTable& table();
   LeftCloud() : rt::Clip(table()) {}
+  // The volcano's ball coming down into the cloud ("hunka_rakka").
+  void draw(rt::Canvas& c) const override;
 
  private:
   void begin();           // 1

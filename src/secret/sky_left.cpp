@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "clips/palette.h"
 #include "root/game_root.h"
 #include "runtime/stage.h"
 #include "secret/cube.h"
@@ -79,13 +80,19 @@ void BackCloud::rest() { goto_and_stop("stay"); }
 
 // ---- 雲_左m_486 ----------------------------------------------------------------------------
 
+namespace {
+constexpr int kEruptionFrom = 249;
+constexpr int kLeftFrames = 258;
+}  // namespace
+
 const rt::ClipTable& LeftCloud::table() {
   static const rt::ClipTable t = [] {
     rt::ClipTable t;
     t.class_name = sky_cls::kLeftCloud;
-    t.frames = 248;
+    t.frames = kLeftFrames;
     t.labels = {
-        {"stay", 2}, {"otosu", 3}, {"ball_in_kadou", 34}, {"tooate_R", 77}, {"L_owari", 200}};
+        {"stay", 2}, {"otosu", 3}, {"ball_in_kadou", 34}, {"tooate_R", 77}, {"L_owari", 200},
+        {"hunka_rakka", kEruptionFrom}};
     t.scripts = {{1, run(&LeftCloud::begin)},
                  {10, run(&LeftCloud::swap_depth)},
                  {33, run(&LeftCloud::empty_fall)},
@@ -100,13 +107,24 @@ const rt::ClipTable& LeftCloud::table() {
                  {199, [](rt::Clip& c) { static_cast<LeftCloud&>(c).early(1); }},
                  {200, run(&LeftCloud::to_pot)},
                  {231, run(&LeftCloud::swap_depth)},
-                 {248, run(&LeftCloud::rest)}};
-    t.children = {ChildSpec{"ttt", sky_cls::kDrift, 1, 248},
-                  ChildSpec{"te", sky_cls::kHand, 1, 248, {0, 14}},
-                  ChildSpec{"bowan", secret_cls::kPuff, 1, 248, {0, 10}}};
+                 {248, run(&LeftCloud::rest)},
+                 // The volcano's ball comes down into the cloud, which drops it as "otosu" does.
+                 {kLeftFrames, [](rt::Clip& c) { c.goto_and_play("otosu"); }}};
+    t.children = {ChildSpec{"ttt", sky_cls::kDrift, 1, kLeftFrames},
+                  ChildSpec{"te", sky_cls::kHand, 1, kLeftFrames, {0, 14}},
+                  ChildSpec{"bowan", secret_cls::kPuff, 1, kLeftFrames, {0, 10}}};
     return t;
   }();
   return t;
+}
+
+void LeftCloud::draw(rt::Canvas& c) const {
+  const int f = current_frame();
+  if (f < kEruptionFrom) return;
+  const double t = double(f - kEruptionFrom) / (kLeftFrames - kEruptionFrom);
+  c.circle(60 * (1 - t), -40 * (1 - t), 3.5);
+  c.fill(rt::Color::hex(0xF2D36B), true);
+  c.stroke(palette::kInk, 1);
 }
 
 void LeftCloud::begin() {

@@ -5,6 +5,7 @@
 
 #include "root/game_root.h"
 #include "secret/cube.h"
+#include "secret/fifth_floor.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
 
@@ -15,7 +16,9 @@ using rt::run;
 using rt::Value;
 
 namespace {
-constexpr int kCloudFrames = 266;
+constexpr int kCloudFrames = 269;
+// The volcano's ball falls from here onto the full giant while the reset plays.
+constexpr int kResetFrame = 268;
 constexpr int kSunFrames = 52;
 
 Value slide_of(const rt::Clip& c) {
@@ -36,15 +39,20 @@ const rt::ClipTable& RightCloud::table() {
     t.class_name = sky_cls::kRightCloud;
     t.frames = kCloudFrames;
     t.labels = {{"stay", 2},        {"ball_on", 3},      {"ame", 141},   {"tooate", 167},
-                {"taiyou_on", 194}, {"taiyou_off", 212}, {"owari", 213}, {"ball_otosu", 226}};
+                {"taiyou_on", 194}, {"taiyou_off", 212}, {"owari", 213}, {"ball_otosu", 226},
+                {"hunka_rakka", 267}};
     t.scripts = {{1, run(&RightCloud::begin)},          {33, run(&RightCloud::by_the_slide)},
                  {45, run(&RightCloud::fisher_turns)},  {86, run(&RightCloud::rain_fills)},
                  {104, run(&RightCloud::fisher_again)}, {122, run(&RightCloud::rain_ball)},
                  {140, run(&RightCloud::rest)},         {166, run(&RightCloud::into_gutter)},
                  {193, run(&RightCloud::slide_or_sun)}, {211, run(&RightCloud::sun_out)},
-                 {225, run(&RightCloud::drops_ball)},   {266, run(&RightCloud::passes_ball)}};
+                 {225, run(&RightCloud::drops_ball)},   {266, run(&RightCloud::passes_ball)},
+                 {kResetFrame, [](rt::Clip& c) { c.stop(); }},
+                 {kCloudFrames, run(&RightCloud::rest)}};
     t.children = {ChildSpec{"taiyou", sky_cls::kSun, 1, kCloudFrames, {46, -34}},
-                  ChildSpec{"bowan", secret_cls::kPuff, 1, kCloudFrames, {0, 10}}};
+                  ChildSpec{"bowan", secret_cls::kPuff, 1, kCloudFrames, {0, 10}},
+                  // Over the giant; it plays the cloud on when the giant is back at level 1.
+                  ChildSpec{"reset", fifth_cls::kReset, kResetFrame, kResetFrame, {-175, 66}}};
     return t;
   }();
   return t;
