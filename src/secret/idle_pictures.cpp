@@ -37,7 +37,7 @@ void add_idle_children(std::vector<ChildSpec>& out, int first_floor_from, int to
                                      last, {turns[n].x, turns[n].y}});
   out.push_back(ChildSpec{"hashi_L", ic::kBridge, first_floor_from, last, {-60, 490}});
   out.push_back(ChildSpec{"pose_suiei", ic::kSwimPicture, 2, last, {40, 492}});
-  out.push_back(ChildSpec{"hono_ao", ic::kBlueFlame, first_floor_from, last, {142, 496}});
+  out.push_back(ChildSpec{"hono_ao", ic::kBlueFlame, first_floor_from, last, {104, 496}});
   out.push_back(ChildSpec{"turntable", ic::kTurntable, first_floor_from, last, {-122, 400}});
   out.push_back(ChildSpec{"pose_amadoi", ic::kGutterPicture, top_from, last, {146, 318}});
   out.push_back(ChildSpec{"yahoo", ic::kShout, top_from, last, {-138, 258}});

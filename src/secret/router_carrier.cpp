@@ -67,7 +67,7 @@ const rt::ClipTable& RouterCarrier::table() {
     t.children = {ChildSpec{"shikaku", rc::kSquare, 1, kCarrierFrames, {0, -6}}};
     // Blue slides along to the float machine and back; yellow climbs to the cloud.
     t.motion = {{kBlueGo},   {75, 60, -8},     {81, 60, -8},     {82},
-                {kYellowGo}, {199, -20, -150}, {224, -20, -150}, {kCarrierFrames}};
+                {kYellowGo}, {199, -110, -180}, {224, -110, -180}, {kCarrierFrames}};
     return t;
   }();
   return t;

@@ -3,6 +3,7 @@
 #include "root/game_root.h"
 #include "secret/cube.h"
 #include "secret/router.h"
+#include "secret/secret_names.h"
 #include "secret/trick_host.h"
 
 namespace game {
@@ -44,9 +45,13 @@ const char* colour_label(std::optional<int> draw) {
 
 // ---- in the cube ----------------------------------------------------------------------------
 
-// Behind everything else of the cube: its routes bring it forward past the yellow square.
+// Just in front of the walls, behind every other trick: its routes bring it
+// forward past the yellow square.
 void add_router_children(std::vector<ChildSpec>& out, int from, int last) {
-  out.insert(out.begin(), ChildSpec{"kadou", rc::kMarker, from, last, {-110, 300}});
+  auto after_walls = out.begin();
+  for (auto it = out.begin(); it != out.end(); ++it)
+    if (it->cls == secret_cls::kBlock || it->cls == secret_cls::kBlockGroup10) after_walls = it + 1;
+  out.insert(after_walls, ChildSpec{"kadou", rc::kMarker, from, last, {-10, 316}});
 }
 
 void register_router_clips(rt::ClipRegistry& r) {
@@ -64,7 +69,7 @@ namespace {
 constexpr int kMarkerFrames = 127;
 constexpr int kToLever = 93, kAtLever = 104, kBack = 122;
 // The carrier's way from its place to the 3F lever.
-constexpr double kLeverDx = 170, kLeverDy = 44;
+constexpr double kLeverDx = 70, kLeverDy = 30;
 }  // namespace
 
 const rt::ClipTable& RouterMarker::table() {
