@@ -4,12 +4,13 @@
 // draws (pinned as pure steps over tables of draws), and the blue flame
 // lights up and shows itself through its host.
 
+#include "secret/idle.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "secret/idle.h"
 #include "secret_kit.h"
 
 using rt::Value;
@@ -49,8 +50,8 @@ const std::vector<std::string> kMarkers = {"hashi_L", "turn1", "turn2", "turn3",
 struct ShoutCase {
   const char* name;
   std::vector<uint32_t> draws;
-  std::vector<bool> shouts;      // each try's outcome; a shout is followed by its end
-  std::vector<uint32_t> asked;   // the divisor of every draw
+  std::vector<bool> shouts;     // each try's outcome; a shout is followed by its end
+  std::vector<uint32_t> asked;  // the divisor of every draw
 };
 
 class ShoutDraws : public ::testing::TestWithParam<ShoutCase> {};
@@ -77,18 +78,16 @@ std::vector<uint32_t> countdown(uint32_t from, uint32_t to) {
 
 INSTANTIATE_TEST_SUITE_P(
     Idle, ShoutDraws,
-    ::testing::Values(
-        ShoutCase{"FirstTryHitsThenForty", {0, 5}, {true, false}, {20, 40}},
-        ShoutCase{"MissThenHit", {3, 0, 7}, {false, true, false}, {20, 19, 40}},
-        // Nineteen misses leave a divisor of 1: the twentieth try cannot miss.
-        ShoutCase{"CertainAfterNineteenMisses",
-                  std::vector<uint32_t>(19, 1),
-                  [] {
-                    std::vector<bool> v(19, false);
-                    v.push_back(true);
-                    return v;
-                  }(),
-                  countdown(20, 1)}),
+    ::testing::Values(ShoutCase{"FirstTryHitsThenForty", {0, 5}, {true, false}, {20, 40}},
+                      ShoutCase{"MissThenHit", {3, 0, 7}, {false, true, false}, {20, 19, 40}},
+                      // Nineteen misses leave a divisor of 1: the twentieth try cannot miss.
+                      ShoutCase{"CertainAfterNineteenMisses", std::vector<uint32_t>(19, 1),
+                                [] {
+                                  std::vector<bool> v(19, false);
+                                  v.push_back(true);
+                                  return v;
+                                }(),
+                                countdown(20, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TurntableDraws, EachDrawNamesOneOfTheEightFacings) {

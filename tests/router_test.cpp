@@ -4,6 +4,8 @@
 // and the colours replay exactly from a seed. The colour draw is pinned as a
 // pure rule over tables of draws.
 
+#include "secret/router.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "runtime/stage.h"
-#include "secret/router.h"
 #include "secret_kit.h"
 
 using rt::Value;
@@ -88,20 +89,46 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"NoKeyElsePlainAdjusted", {{"key_get", 0}}, 1, {1, 0}, 1, {2, 2}, true},
         DrawCase{"LeverBackGreenByHalf",
                  {{"key_get", 1}, {"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 0}},
-                 0, {0}, 0, {2}, false},
-        DrawCase{"Station0DryRiverGreenByHalf", key_dry({{"torokko_ichi", 0}, {"kawa_1F_ok", 0}}),
-                 0, {0}, 0, {2}, false},
-        DrawCase{"Station0DryRiverElsePlain", key_dry({{"torokko_ichi", 0}, {"kawa_1F_ok", 0}}), 0,
-                 {1, 2}, 2, {2, 3}, true},
-        DrawCase{"Station0RiverPlain", key_dry({{"torokko_ichi", 0}, {"kawa_1F_ok", 1}}), 0, {1},
-                 1, {3}, true},
-        DrawCase{"Station1WaterPlain",
-                 {{"key_get", 1}, {"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 1},
-                  {"torokko_ichi", 1}},
-                 1, {0}, 1, {2}, true},
-        DrawCase{"Station1DryYellowByHalf", key_dry({{"torokko_ichi", 1}}), 0, {0}, 1, {2}, false},
-        DrawCase{"Station1DryElsePlain", key_dry({{"torokko_ichi", 1}}), 0, {1, 0}, 0, {2, 3},
+                 0,
+                 {0},
+                 0,
+                 {2},
+                 false},
+        DrawCase{"Station0DryRiverGreenByHalf",
+                 key_dry({{"torokko_ichi", 0}, {"kawa_1F_ok", 0}}),
+                 0,
+                 {0},
+                 0,
+                 {2},
+                 false},
+        DrawCase{"Station0DryRiverElsePlain",
+                 key_dry({{"torokko_ichi", 0}, {"kawa_1F_ok", 0}}),
+                 0,
+                 {1, 2},
+                 2,
+                 {2, 3},
                  true},
+        DrawCase{"Station0RiverPlain",
+                 key_dry({{"torokko_ichi", 0}, {"kawa_1F_ok", 1}}),
+                 0,
+                 {1},
+                 1,
+                 {3},
+                 true},
+        DrawCase{"Station1WaterPlain",
+                 {{"key_get", 1},
+                  {"suigen", 1},
+                  {"slide_lvl", 0},
+                  {"lever_ichi", 1},
+                  {"torokko_ichi", 1}},
+                 1,
+                 {0},
+                 1,
+                 {2},
+                 true},
+        DrawCase{"Station1DryYellowByHalf", key_dry({{"torokko_ichi", 1}}), 0, {0}, 1, {2}, false},
+        DrawCase{
+            "Station1DryElsePlain", key_dry({{"torokko_ichi", 1}}), 0, {1, 0}, 0, {2, 3}, true},
         DrawCase{"NoRuleNoDraw", key_dry({{"torokko_ichi", 7}}), 0, {}, std::nullopt, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -334,10 +361,12 @@ TEST(RouterRoutes, GreenStopsTheRealLeverOnItsSwitch) {
     carrier->goto_and_play("iro_hantei");
     ASSERT_TRUE(kit.until([&] { return carrier->get("iro") != Value("c_black"); }, 60));
     const bool green = carrier->get("iro") == Value("c_midori");
-    ASSERT_TRUE(kit.until([&] {
-      if (lever->current_label() == "kirikae") reached = true;
-      return !carrier->is_playing() && !kit.find(kMarker)->is_playing();
-    }, 800));
+    ASSERT_TRUE(kit.until(
+        [&] {
+          if (lever->current_label() == "kirikae") reached = true;
+          return !carrier->is_playing() && !kit.find(kMarker)->is_playing();
+        },
+        800));
     if (green) {
       EXPECT_TRUE(reached);
     }

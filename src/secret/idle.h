@@ -85,13 +85,13 @@ class Turntable : public rt::Clip {
   void draw(rt::Canvas& c) const override;
 
  private:
-  void begin();       // 1
-  void pose();        // 2
-  void spin();        // 3
-  void draw_stop();   // 15
-  void check();       // 39
-  void stand();       // 40
-  void again();       // 52
+  void begin();      // 1
+  void pose();       // 2
+  void spin();       // 3
+  void draw_stop();  // 15
+  void check();      // 39
+  void stand();      // 40
+  void again();      // 52
   int32_t stop_frame_ = 1;
 };
 
@@ -130,9 +130,9 @@ class BlueFlame : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;  // where a tap finds it
 
  private:
-  void begin();    // 1
-  void shown();    // 10
-  void back();     // 60
+  void begin();  // 1
+  void shown();  // 10
+  void back();   // 60
   void tapped();
 };
 

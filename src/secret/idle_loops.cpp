@@ -38,7 +38,8 @@ const rt::ClipTable& Shout::table() {
     t.class_name = ic::kShout;
     t.frames = kShoutFrames;
     t.labels = {{"stay", 2}, {"yahoo", 9}};
-    t.scripts = {{1, run(&Shout::begin)}, {8, run(&Shout::try_now)}, {kShoutFrames, run(&Shout::over)}};
+    t.scripts = {
+        {1, run(&Shout::begin)}, {8, run(&Shout::try_now)}, {kShoutFrames, run(&Shout::over)}};
     return t;
   }();
   return t;
@@ -77,9 +78,12 @@ const rt::ClipTable& Turntable::table() {
     t.class_name = ic::kTurntable;
     t.frames = kTurntableFrames;
     t.labels = {{"be2", 2}, {"be", kSpinLoop}};
-    t.scripts = {{1, run(&Turntable::begin)},        {2, run(&Turntable::pose)},
-                 {3, run(&Turntable::spin)},         {15, run(&Turntable::draw_stop)},
-                 {kCheck, run(&Turntable::check)},   {40, run(&Turntable::stand)},
+    t.scripts = {{1, run(&Turntable::begin)},
+                 {2, run(&Turntable::pose)},
+                 {3, run(&Turntable::spin)},
+                 {15, run(&Turntable::draw_stop)},
+                 {kCheck, run(&Turntable::check)},
+                 {40, run(&Turntable::stand)},
                  {kTurntableFrames, run(&Turntable::again)}};
     t.children = {ChildSpec{"hobbit_kurukuru", ic::kSpinner, 1, kTurntableFrames},
                   ChildSpec{"hobbit_teishi", ic::kStander, 1, kTurntableFrames}};
@@ -160,8 +164,12 @@ const rt::ClipTable& BlueFlame::table() {
     t.frames = kFlameFrames;
     t.labels = {{"stay", 2}, {"on", 3}, {"moeru", 20}, {"kieru", 45}};
     auto stop = [](rt::Clip& c) { c.stop(); };
-    t.scripts = {{1, run(&BlueFlame::begin)}, {2, stop},     {10, run(&BlueFlame::shown)},
-                 {kLit, stop},                {kBurnt, stop}, {kFlameFrames, run(&BlueFlame::back)}};
+    t.scripts = {{1, run(&BlueFlame::begin)},
+                 {2, stop},
+                 {10, run(&BlueFlame::shown)},
+                 {kLit, stop},
+                 {kBurnt, stop},
+                 {kFlameFrames, run(&BlueFlame::back)}};
     return t;
   }();
   return t;

@@ -21,20 +21,22 @@ namespace ic = idle_cls;
 namespace {
 // The 2F pieces lie under the trolley, so the car rides over them.
 void put_under_trolley(std::vector<ChildSpec>& out, ChildSpec spec) {
-  auto trolley = std::find_if(out.begin(), out.end(),
-                              [](const ChildSpec& c) { return c.name == "torokko"; });
+  auto trolley =
+      std::find_if(out.begin(), out.end(), [](const ChildSpec& c) { return c.name == "torokko"; });
   out.insert(trolley, std::move(spec));
 }
 }  // namespace
 
-void add_idle_children(std::vector<ChildSpec>& out, int first_floor_from, int top_from,
-                       int last) {
+void add_idle_children(std::vector<ChildSpec>& out, int first_floor_from, int top_from, int last) {
   put_under_trolley(out, ChildSpec{"senro", ic::kRail, first_floor_from, last, {0, 424}});
-  const rt::Point turns[] = {{-100, 414}, {40, 414}, {100, 414},
+  const rt::Point turns[] = {{-100, 414}, {40, 414},  {100, 414},
                              {-100, 434}, {-40, 434}, {100, 434}};
   for (int n = 0; n < 6; ++n)
-    put_under_trolley(out, ChildSpec{"turn" + std::to_string(n + 1), ic::kTurn, first_floor_from,
-                                     last, {turns[n].x, turns[n].y}});
+    put_under_trolley(out, ChildSpec{"turn" + std::to_string(n + 1),
+                                     ic::kTurn,
+                                     first_floor_from,
+                                     last,
+                                     {turns[n].x, turns[n].y}});
   out.push_back(ChildSpec{"hashi_L", ic::kBridge, first_floor_from, last, {-60, 490}});
   out.push_back(ChildSpec{"pose_suiei", ic::kSwimPicture, 2, last, {40, 492}});
   out.push_back(ChildSpec{"hono_ao", ic::kBlueFlame, first_floor_from, last, {104, 496}});
@@ -82,9 +84,8 @@ void StatePicture::settle() {
   stop();
   GameRoot* root = root_of(*this);
   if (!root) return;
-  const bool second = shows_ == Shows::kGutter
-                          ? root->S_medal().get("slide_lvl") == Value(2)
-                          : !water_reaches(*root, Reach::kFront);
+  const bool second = shows_ == Shows::kGutter ? root->S_medal().get("slide_lvl") == Value(2)
+                                               : !water_reaches(*root, Reach::kFront);
   if (second) goto_and_stop(2);
 }
 

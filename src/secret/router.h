@@ -66,17 +66,17 @@ class RouterCarrier : public rt::Clip {
   void draw(rt::Canvas& c) const override;
 
  private:
-  void begin();           // 1
-  void shuffle();         // 9
-  void choose();          // 28
-  void set_off();         // 39
-  void swap_depth();      // 49, 91, 151, 163, 233
-  void to_float();        // 75
-  void to_lever();        // 113
-  void lever_reached();   // 123
-  void turn_black();      // 142, 224
-  void to_left_cloud();   // 199
-  void home();            // 151, 233
+  void begin();          // 1
+  void shuffle();        // 9
+  void choose();         // 28
+  void set_off();        // 39
+  void swap_depth();     // 49, 91, 151, 163, 233
+  void to_float();       // 75
+  void to_lever();       // 113
+  void lever_reached();  // 123
+  void turn_black();     // 142, 224
+  void to_left_cloud();  // 199
+  void home();           // 151, 233
   void apply(std::optional<int> draw);
   std::string iro_ = "c_black";
 };

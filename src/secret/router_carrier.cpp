@@ -35,8 +35,12 @@ const rt::ClipTable& RouterCarrier::table() {
     rt::ClipTable t;
     t.class_name = rc::kCarrier;
     t.frames = kCarrierFrames;
-    t.labels = {{"stay", 2},           {"iro_hantei", 3},     {"ao_go", kBlueGo},
-                {"midori_go", kGreenGo}, {"modoru1", kBackHome}, {"ki_go", kYellowGo}};
+    t.labels = {{"stay", 2},
+                {"iro_hantei", 3},
+                {"ao_go", kBlueGo},
+                {"midori_go", kGreenGo},
+                {"modoru1", kBackHome},
+                {"ki_go", kYellowGo}};
     auto stop = [](rt::Clip& c) { c.stop(); };
     auto swap_then_rest = [](rt::Clip& c) {
       auto& carrier = static_cast<RouterCarrier&>(c);
@@ -66,7 +70,7 @@ const rt::ClipTable& RouterCarrier::table() {
                  {kCarrierFrames, swap_then_rest}};
     t.children = {ChildSpec{"shikaku", rc::kSquare, 1, kCarrierFrames, {0, -6}}};
     // Blue slides along to the float machine and back; yellow climbs to the cloud.
-    t.motion = {{kBlueGo},   {75, 60, -8},     {81, 60, -8},     {82},
+    t.motion = {{kBlueGo},   {75, 60, -8},      {81, 60, -8},      {82},
                 {kYellowGo}, {199, -110, -180}, {224, -110, -180}, {kCarrierFrames}};
     return t;
   }();
@@ -96,10 +100,11 @@ void RouterCarrier::choose() {
   if (!root) return;
   rt::Store& m = root->S_medal();
   rt::Clip* world = world_of(*this);
-  router_draws::Facts f{m.get("key_get"),    m.get("suigen"),       m.get("slide_lvl"),
-                        m.get("lever_ichi"), m.get("torokko_ichi"),
-                        world ? world->get("kawa_1F_ok") : Value()};
-  apply(router_draws::colour(f, [world] { return fresh_j_chousei(world); }, stage_draws(*this)));
+  router_draws::Facts f{m.get("key_get"),      m.get("suigen"),
+                        m.get("slide_lvl"),    m.get("lever_ichi"),
+                        m.get("torokko_ichi"), world ? world->get("kawa_1F_ok") : Value()};
+  apply(router_draws::colour(
+      f, [world] { return fresh_j_chousei(world); }, stage_draws(*this)));
 }
 
 void RouterCarrier::apply(std::optional<int> draw) {

@@ -77,7 +77,7 @@ const rt::ClipTable& RouterMarker::table() {
     rt::ClipTable t;
     t.class_name = rc::kMarker;
     t.frames = kMarkerFrames;
-    t.labels = {{"on", 2},           {"on_stay", 20},          {"go", 30},
+    t.labels = {{"on", 2},           {"on_stay", 20},         {"go", 30},
                 {"hunka_rakka", 60}, {"midori_go", kToLever}, {"midori_modoru", kBack}};
     auto stop = [](rt::Clip& c) { c.stop(); };
     t.scripts = {{1, run(&RouterMarker::begin)},
@@ -86,7 +86,8 @@ const rt::ClipTable& RouterMarker::table() {
                  {20, stop},
                  {43, run(&RouterMarker::carrier_draws)},
                  {54, stop},
-                 {79, [](rt::Clip& c) {
+                 {79,
+                  [](rt::Clip& c) {
                     static_cast<RouterMarker&>(c).carrier_draws();
                     c.stop();
                   }},
@@ -95,7 +96,10 @@ const rt::ClipTable& RouterMarker::table() {
                  {kBack, run(&RouterMarker::back_home)},
                  {kMarkerFrames, [](rt::Clip& c) { c.goto_and_stop("on_stay"); }}};
     t.children = {ChildSpec{"ttt", rc::kCarrier, 1, kMarkerFrames}};
-    t.motion = {{1}, {kToLever}, {kAtLever, kLeverDx, kLeverDy}, {kBack, kLeverDx, kLeverDy},
+    t.motion = {{1},
+                {kToLever},
+                {kAtLever, kLeverDx, kLeverDy},
+                {kBack, kLeverDx, kLeverDy},
                 {kMarkerFrames}};
     return t;
   }();
