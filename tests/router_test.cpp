@@ -376,3 +376,21 @@ TEST(RouterRoutes, GreenStopsTheRealLeverOnItsSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The routes' targets that stand in the cube know the labels the router sends.
+TEST(RouterRoutes, RealTargetsKnowTheirLabels) {
+  GameKit kit;
+  enter_secret(kit, at_level(5));
+  if (HasFatalFailure()) return;
+  const std::pair<const char*, const char*> sends[] = {{"all_himitsu.lever", "kirikae"},
+                                                       {"all_himitsu.kumo_L", "ball_in_kadou"}};
+  for (const auto& [path, label] : sends) {
+    rt::Clip* target = kit.find(path);
+    ASSERT_TRUE(target) << path;
+    EXPECT_TRUE(target->table().label_frame(label)) << path << " lacks " << label;
+  }
+}
+
+}  // namespace
