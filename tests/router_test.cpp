@@ -394,3 +394,52 @@ TEST(RouterRoutes, RealTargetsKnowTheirLabels) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SquareCase {
+  const char* name;
+  const char* cls;
+  const char* iro;  // the parent's colour when the square is made
+  const char* label;
+  bool registers;
+};
+
+class ColourSquares : public ::testing::TestWithParam<SquareCase> {};
+
+// A square made under a carrier shows its colour at once, black for one it
+// does not know, and shuffles on until it is told a colour.
+TEST_P(ColourSquares, ShowTheParentsColourAndShuffleUntilTold) {
+  const SquareCase& c = GetParam();
+  GameKit kit;
+  Receivers receivers(kit);
+  enter_secret(kit, at_level(1));
+  if (HasFatalFailure()) return;
+  Receiver* holder = receivers.add("all_himitsu", "holder", {"stay"});
+  holder->set("iro", c.iro);
+  auto square = kit.stage->make_clip(c.cls);
+  ASSERT_TRUE(holder && square);
+  holder->add_child(square);
+  kit.ticks(2);
+  EXPECT_EQ(square->current_label(), c.label);
+  EXPECT_FALSE(square->is_playing());
+  EXPECT_EQ(square->get("MC_shoki") == Value(1), c.registers);
+  square->goto_and_play("shuffle");
+  kit.ticks(100);
+  EXPECT_TRUE(square->is_playing());
+  EXPECT_GE(square->current_frame(), 6);
+  square->goto_and_stop("c_ki");
+  kit.ticks(3);
+  EXPECT_EQ(square->current_label(), "c_ki");
+}
+
+INSTANTIATE_TEST_SUITE_P(Router, ColourSquares,
+                         ::testing::Values(SquareCase{"RegisteredBlue", game::router_cls::kSquare,
+                                                      "c_ao", "c_ao", true},
+                                           SquareCase{"PlainGreen", game::router_cls::kBlackSquare,
+                                                      "c_midori", "c_midori", false},
+                                           SquareCase{"UnknownIsBlack", game::router_cls::kSquare,
+                                                      "purple", "c_black", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
