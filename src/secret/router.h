@@ -30,7 +30,8 @@ struct Facts {
   rt::Value key_get, suigen, slide_lvl, lever_ichi, torokko_ichi;
   rt::Value kawa_1F_ok;  // the cube's
 };
-// tsuujou_F: while j_chousei is not 0 yellow or blue (1/2 each), else any of the three.
+// The plain draw (tsuujou_F): while j_chousei is not 0 yellow or blue (1/2 each), else
+// any of the three.
 int plain(int j_chousei, const DrawFn& draw);
 // The first matching rule decides; `j_chousei` is asked only when a plain draw is made.
 std::optional<int> colour(const Facts& f, const std::function<int()>& j_chousei,
@@ -62,7 +63,6 @@ class RouterCarrier : public rt::Clip {
   static const rt::ClipTable& table();
   RouterCarrier();
   void iro_F();      // the square shows the colour in iro
-  void tsuujou_F();  // the plain draw into iro
   void draw(rt::Canvas& c) const override;
 
  private:

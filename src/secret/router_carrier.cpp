@@ -87,11 +87,6 @@ void RouterCarrier::begin() {
 
 void RouterCarrier::iro_F() { child("shikaku").goto_and_stop(iro_); }
 
-void RouterCarrier::tsuujou_F() {
-  const int j = fresh_j_chousei(world_of(*this));
-  iro_ = router_draws::colour_label(router_draws::plain(j, stage_draws(*this)));
-}
-
 void RouterCarrier::shuffle() { child("shikaku").goto_and_play("shuffle"); }
 
 // Off the stage no colour is drawn, and the carrier stays where it is.
