@@ -455,7 +455,7 @@ TEST(HouseRuns, BallWithVanillaStepsOnAndHandsTheBallOn) {
   receivers.add("all_himitsu", "uekibachi_R", {"stay"});
   receivers.add("all_himitsu.uekibachi_R", "ttt", {"stay"});
   auto* hobbit = receivers.add("all_himitsu.uekibachi_R.ttt", "hobbit", {"hanekaeri"});
-  receivers.add("all_himitsu", "kadou", {"stay"});
+  secretkit::in_front(receivers.add("all_himitsu", "kadou", {"stay"}));
   auto* router = receivers.add("all_himitsu.kadou", "ttt", {"iro_hantei"});
   ASSERT_TRUE(hobbit && router);
   rt::Clip* house = kit.find("all_himitsu.ie");

@@ -16,6 +16,7 @@
 #include "secret/floor1.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
+#include "secret/small_clips.h"
 #include "secret/trolley.h"
 #include "secret/slide_moves.h"
 #include "secret/walls.h"
@@ -94,6 +95,7 @@ std::vector<ChildSpec> children_table() {
   add_pipe_children(out);
   add_end_game_children(out, kStretches[3].start, kBirdFrom, sf::kFrames);
   add_fifth_floor_children(out);
+  add_small_children(out, kFirstFloorFrom, sf::kFrames);
   return out;
 }
 

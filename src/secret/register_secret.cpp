@@ -21,6 +21,7 @@
 #include "secret/panel.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
+#include "secret/small_clips.h"
 #include "secret/slide_moves.h"
 #include "secret/trolley.h"
 #include "secret/water.h"
@@ -68,6 +69,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_pipe_clips(r);
   register_end_game_clips(r);
   register_fifth_floor_clips(r);
+  register_small_clips(r);
 }
 
 }  // namespace game
