@@ -10,6 +10,7 @@
 #include "secret/blocks.h"
 #include "secret/cube.h"
 #include "secret/fishing.h"
+#include "secret/float_machine.h"
 #include "secret/floor1.h"
 #include "secret/house.h"
 #include "secret/level_display.h"
@@ -62,6 +63,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_fishing_clips(r);
   register_floor1_clips(r);
   register_trolley_clips(r);
+  register_float_clips(r);
 }
 
 }  // namespace game
