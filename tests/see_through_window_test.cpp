@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "secret/float_machine.h"
+#include "secret/trick_host.h"
 #include "secret_kit.h"
 
 using rt::Value;
@@ -104,6 +105,31 @@ TEST(WindowRest, KeyShownAtTheBuildOnlyWhileMissing) {
     EXPECT_EQ(kit.find(kWindow + ".ball_vanilla")->current_frame(), 1);
     EXPECT_EQ(kit.stage->table_faults, 0);
   }
+}
+
+// The router in the window is a picture: a trick placed there rests built at
+// once and registers nothing with the cube (the cube's own router does).
+TEST(WindowRest, TrickInsideRestsBuiltUnregistered) {
+  GameKit kit;
+  enter_secret(kit, level2({}));
+  if (HasFatalFailure()) return;
+  static const rt::ClipTable table = [] {
+    rt::ClipTable t;
+    t.class_name = "test_window_trick";
+    t.frames = 20;
+    t.scripts = {{1, [](rt::Clip& c) { game::trick_load(c); }},
+                 {20, [](rt::Clip& c) { c.stop(); }}};
+    return t;
+  }();
+  kit.registry.add(table.class_name, [] { return std::make_shared<rt::Clip>(table); });
+  auto trick = kit.stage->make_clip(table.class_name);
+  trick->set_name("kadou");
+  kit.find(kWindow)->add_child(trick);
+  kit.ticks(2);
+  EXPECT_TRUE(kit.find(kCube)->get("trick_array").as_list()->empty());
+  EXPECT_EQ(trick->current_frame(), 20);
+  EXPECT_FALSE(trick->is_playing());
+  EXPECT_TRUE(trick->visible());
 }
 
 // ---- the key scene ------------------------------------------------------------------------
