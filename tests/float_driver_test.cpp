@@ -20,8 +20,9 @@ TEST_P(FloatByTheDriver, MachineAndWindowRestAsTheStoreSays) {
   testkit::GameBinary game;
   const auto run = game.run(
       "set store.iroiro.how_to_shoki 1\nset store.medal.medal_ok 1\n"
-      "set store.medal.himitsu_lvl " + std::to_string(c.himitsu_lvl) +
-      "\nset store.medal.next_lvl 30\nset store.medal.slide_lvl " + std::to_string(c.slide_lvl) +
+      "set store.medal.himitsu_lvl " +
+      std::to_string(c.himitsu_lvl) + "\nset store.medal.next_lvl 30\nset store.medal.slide_lvl " +
+      std::to_string(c.slide_lvl) +
       "\nset store.iroiro.s_usrId \"42\"\n"
       "until root@label == \"title\" within 400\nclick title_btn\n"
       "until panel.p3@label == \"on_stay\" within 3000\nclick panel.p3\n"

@@ -2,12 +2,13 @@
 // front run's paired depth swaps, the back run's route by water and station,
 // and the inner clip's drop cut short by the plant's level in either pot.
 
+#include "secret/float_machine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "secret/float_machine.h"
 #include "secret_kit.h"
 
 using rt::Value;
@@ -144,7 +145,8 @@ TEST_P(FloatFrontRun, SwapsPairAndTheRightPotGetsTheBall) {
       [&] {
         rt::Clip* m = kit.find(kMachine);
         if (m->current_frame() == 130) kit.root().S_medal().set("slide_lvl", c.slide_lvl_later);
-        if (m->current_frame() == ff::kFrontDrop) swapped_at_drop = behind(kit, "shikaku_huyuu_ie") != behind_ie;
+        if (m->current_frame() == ff::kFrontDrop)
+          swapped_at_drop = behind(kit, "shikaku_huyuu_ie") != behind_ie;
         const bool now_ie = behind(kit, "shikaku_huyuu_ie"), now10 = behind(kit, "shikaku10");
         changes_ie += now_ie != was_ie, changes10 += now10 != was10;
         was_ie = now_ie, was10 = now10;
@@ -161,13 +163,13 @@ TEST_P(FloatFrontRun, SwapsPairAndTheRightPotGetsTheBall) {
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Float, FloatFrontRun,
-    ::testing::Values(FrontCase{"flat", 0, 0, false}, FrontCase{"sideways", 1, 1, true},
-                      FrontCase{"upright", 2, 2, true},
-                      FrontCase{"slid_after_the_copy", 0, 1, false},
-                      FrontCase{"flat_after_the_copy", 1, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Float, FloatFrontRun,
+                         ::testing::Values(FrontCase{"flat", 0, 0, false},
+                                           FrontCase{"sideways", 1, 1, true},
+                                           FrontCase{"upright", 2, 2, true},
+                                           FrontCase{"slid_after_the_copy", 0, 1, false},
+                                           FrontCase{"flat_after_the_copy", 1, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the back run: water and station ------------------------------------------------------
 
@@ -184,8 +186,10 @@ TEST_P(FloatBackRun, RoutesByWaterAndStationAndComesHome) {
   GameKit kit;
   enter_secret(kit, level2({}));
   if (HasFatalFailure()) return;
-  for (auto [k, v] : Keys{{"suigen", c.suigen}, {"slide_lvl", c.slide_lvl},
-                          {"torokko_ichi", c.torokko_ichi}, {"vanilla_L_lvl", 0}})
+  for (auto [k, v] : Keys{{"suigen", c.suigen},
+                          {"slide_lvl", c.slide_lvl},
+                          {"torokko_ichi", c.torokko_ichi},
+                          {"vanilla_L_lvl", 0}})
     kit.root().S_medal().set(k, v);
   Receivers r(kit);
   Squares squares(r);
@@ -212,22 +216,25 @@ TEST_P(FloatBackRun, RoutesByWaterAndStationAndComesHome) {
   EXPECT_EQ(label_of(kit, kMachine), "on_stay");
   EXPECT_EQ(behind(kit, "shikaku11"), behind11);
   const std::string to = c.to;
-  EXPECT_EQ(car->reached, to == "car" ? std::vector<std::string>{"ball_in"} : std::vector<std::string>{});
-  EXPECT_EQ(pot->reached, to == "pot" ? std::vector<std::string>{"go1"} : std::vector<std::string>{});
-  EXPECT_EQ(window->reached, to == "window" ? std::vector<std::string>{"on"} : std::vector<std::string>{});
+  EXPECT_EQ(car->reached,
+            to == "car" ? std::vector<std::string>{"ball_in"} : std::vector<std::string>{});
+  EXPECT_EQ(pot->reached,
+            to == "pot" ? std::vector<std::string>{"go1"} : std::vector<std::string>{});
+  EXPECT_EQ(window->reached,
+            to == "window" ? std::vector<std::string>{"on"} : std::vector<std::string>{});
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Float, FloatBackRun,
-    ::testing::Values(BackCase{"water_station0_car", 1, 0, 0, "car"},
-                      BackCase{"water_station1_left_pot", 1, 0, 1, "pot"},
-                      BackCase{"water_restored_station7_left_pot", 1, 0, 7, "pot"},
-                      BackCase{"dry_station0_window", 0, 0, 0, "window"},
-                      BackCase{"dry_station1_window", 0, 0, 1, "window"},
-                      BackCase{"slid_station0_window", 1, 1, 0, "window"},
-                      BackCase{"upright_station1_window", 1, 2, 1, "window"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Float, FloatBackRun,
+                         ::testing::Values(BackCase{"water_station0_car", 1, 0, 0, "car"},
+                                           BackCase{"water_station1_left_pot", 1, 0, 1, "pot"},
+                                           BackCase{"water_restored_station7_left_pot", 1, 0, 7,
+                                                    "pot"},
+                                           BackCase{"dry_station0_window", 0, 0, 0, "window"},
+                                           BackCase{"dry_station1_window", 0, 0, 1, "window"},
+                                           BackCase{"slid_station0_window", 1, 1, 0, "window"},
+                                           BackCase{"upright_station1_window", 1, 2, 1, "window"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the inner clip's drop, cut short by the plant ------------------------------------------
 
@@ -266,19 +273,16 @@ TEST_P(FloatDrop, TallerPlantShorterFallPotGetsLevelPlusOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Float, FloatDrop,
-    ::testing::Values(DropCase{"R0_whole_fall", 'R', Value(0), "go1", 15},
-                      DropCase{"R1", 'R', Value(1), "go2", 13},
-                      DropCase{"R2", 'R', Value(2), "go3", 12},
-                      DropCase{"R3", 'R', Value(3), "go4", 10},
-                      DropCase{"R4_shortest", 'R', Value(4), "go5", 8},
-                      DropCase{"R_restored_9_as_4", 'R', Value(9), "go5", 8},
-                      DropCase{"R_restored_text_as_0", 'R', Value("x"), "go1", 15},
-                      DropCase{"L0_whole_fall", 'L', Value(0), "go1", 14},
-                      DropCase{"L1", 'L', Value(1), "go2", 13},
-                      DropCase{"L2", 'L', Value(2), "go3", 12},
-                      DropCase{"L3", 'L', Value(3), "go4", 10},
-                      DropCase{"L4_shortest", 'L', Value(4), "go5", 8},
-                      DropCase{"L_restored_minus1_as_0", 'L', Value(-1), "go1", 14}),
+    ::testing::Values(
+        DropCase{"R0_whole_fall", 'R', Value(0), "go1", 15},
+        DropCase{"R1", 'R', Value(1), "go2", 13}, DropCase{"R2", 'R', Value(2), "go3", 12},
+        DropCase{"R3", 'R', Value(3), "go4", 10}, DropCase{"R4_shortest", 'R', Value(4), "go5", 8},
+        DropCase{"R_restored_9_as_4", 'R', Value(9), "go5", 8},
+        DropCase{"R_restored_text_as_0", 'R', Value("x"), "go1", 15},
+        DropCase{"L0_whole_fall", 'L', Value(0), "go1", 14},
+        DropCase{"L1", 'L', Value(1), "go2", 13}, DropCase{"L2", 'L', Value(2), "go3", 12},
+        DropCase{"L3", 'L', Value(3), "go4", 10}, DropCase{"L4_shortest", 'L', Value(4), "go5", 8},
+        DropCase{"L_restored_minus1_as_0", 'L', Value(-1), "go1", 14}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -191,8 +191,9 @@ TEST_P(EntryHandsOn, ReceiverGetsItOnceAndTheClipRests) {
   Receivers r(kit);
   Around around(r);
   const std::string holder = *c.holder ? kCube + "." + c.holder : kCube;
-  Receiver* got = std::string(c.receiver) == "amadoi.ttt" ? around.gutter
-                                                           : in_front(r.add(holder, c.receiver, {c.got}));
+  Receiver* got = std::string(c.receiver) == "amadoi.ttt"
+                      ? around.gutter
+                      : in_front(r.add(holder, c.receiver, {c.got}));
   rt::Clip* clip = kit.find(kCube + "." + c.clip);
   clip->goto_and_play(c.label);
   ASSERT_TRUE(kit.until([&] { return !got->reached.empty(); }, 400)) << c.clip << " " << c.label;
@@ -208,22 +209,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{"machine_go1", "huyuu", "go1", {}, "", "rakka", "huyuu"},
         EntryCase{"machine_eruption", "huyuu", "hunka_rakka", {}, "", "rakka", "huyuu"},
-        EntryCase{"machine_front", "huyuu", "go_mae", {{"vanilla_R_lvl", 3}}, "uekibachi_R", "ttt",
+        EntryCase{"machine_front",
+                  "huyuu",
+                  "go_mae",
+                  {{"vanilla_R_lvl", 3}},
+                  "uekibachi_R",
+                  "ttt",
                   "go4"},
-        EntryCase{"machine_back_car", "huyuu", "go_oku",
-                  {{"suigen", 1}, {"slide_lvl", 0}, {"torokko_ichi", 0}}, "torokko.ttt.kasha",
-                  "body", "ball_in"},
-        EntryCase{"machine_back_pot", "huyuu", "go_oku",
+        EntryCase{"machine_back_car",
+                  "huyuu",
+                  "go_oku",
+                  {{"suigen", 1}, {"slide_lvl", 0}, {"torokko_ichi", 0}},
+                  "torokko.ttt.kasha",
+                  "body",
+                  "ball_in"},
+        EntryCase{"machine_back_pot",
+                  "huyuu",
+                  "go_oku",
                   {{"suigen", 1}, {"slide_lvl", 0}, {"torokko_ichi", 1}, {"vanilla_L_lvl", 1}},
-                  "uekibachi_L", "ttt", "go2"},
-        EntryCase{"machine_back_window", "huyuu", "go_oku", {{"suigen", 0}}, "", "toushimado",
-                  "on"},
+                  "uekibachi_L",
+                  "ttt",
+                  "go2"},
+        EntryCase{
+            "machine_back_window", "huyuu", "go_oku", {{"suigen", 0}}, "", "toushimado", "on"},
         EntryCase{"window_machine_gutter", "toushimado", "on", {}, "", "amadoi.ttt", "go"},
         EntryCase{"window_machine", "toushimado", "on", {}, "", "huyuu", "taki_kaeru"},
-        EntryCase{"window_ball", "toushimado", "on_vanilla", {{"key_get", 1}}, "", "amadoi.ttt",
-                  "go"},
-        EntryCase{"ball_bounce", "toushimado.ball_vanilla", "on", {{"key_get", 1}}, "",
-                  "amadoi.ttt", "go"}),
+        EntryCase{
+            "window_ball", "toushimado", "on_vanilla", {{"key_get", 1}}, "", "amadoi.ttt", "go"},
+        EntryCase{"ball_bounce",
+                  "toushimado.ball_vanilla",
+                  "on",
+                  {{"key_get", 1}},
+                  "",
+                  "amadoi.ttt",
+                  "go"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The machine's trip behind the falls with the real window: the window's copy
@@ -239,8 +258,10 @@ TEST(WindowMachineTrip, DropIntoTheGutterThenTheMachineComesHome) {
   ASSERT_TRUE(kit.until([&] { return !around.gutter->reached.empty(); }, 400));
   EXPECT_EQ(kit.find(kMachine)->current_frame(), ff::kBehindFalls);
   ASSERT_TRUE(kit.until(
-      [&] { return window_at_rest(kit) && label_of(kit, kMachine) == "on_stay" &&
-                   !kit.find(kMachine)->is_playing(); },
+      [&] {
+        return window_at_rest(kit) && label_of(kit, kMachine) == "on_stay" &&
+               !kit.find(kMachine)->is_playing();
+      },
       300));
   EXPECT_EQ(around.gutter->reached, std::vector<std::string>{"go"});
   EXPECT_EQ(around.key_display->reached, std::vector<std::string>{});

@@ -67,9 +67,7 @@ void FloatInner::draw(rt::Canvas& c) const {
 
 // ---- the window --------------------------------------------------------------------------
 
-std::optional<rt::Rect> SeeThroughWindow::art_bounds() const {
-  return rt::Rect{-38, -36, 76, 72};
-}
+std::optional<rt::Rect> SeeThroughWindow::art_bounds() const { return rt::Rect{-38, -36, 76, 72}; }
 
 void SeeThroughWindow::draw(rt::Canvas& c) const {
   c.rounded_rect(-38, -36, 76, 72, 4);

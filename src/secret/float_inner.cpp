@@ -35,12 +35,9 @@ const rt::ClipTable& FloatInner::table() {
     rt::ClipTable t;
     t.class_name = float_cls::kInner;
     t.frames = kFrames;
-    t.labels = {{"ball_in", kBallIn},
-                {"rakka_uekibachi_R", kRightFirst},
-                {"R_owari", kRightEnd},
-                {"rakka_uekibachi_L", kLeftFirst},
-                {"L_owari", kLeftEnd},
-                {"rakka_torokko_L", kCarFirst},
+    t.labels = {{"ball_in", kBallIn},          {"rakka_uekibachi_R", kRightFirst},
+                {"R_owari", kRightEnd},        {"rakka_uekibachi_L", kLeftFirst},
+                {"L_owari", kLeftEnd},         {"rakka_torokko_L", kCarFirst},
                 {"rakka_amadoi", kGutterFirst}};
     t.scripts = {{1, run(&FloatInner::begin)}, {kBallIn, stop_here()}};
     for (int i = 0; i < 4; ++i) {

@@ -158,8 +158,8 @@ void FloatMachine::drop_into_car() { drop("rakka_torokko_L"); }
 // station 0; without it, behind the waterfall into the window.
 void FloatMachine::route_back_run() {
   GameRoot* root = root_of(*this);
-  const bool water = medal_key(*this, "suigen") == Value(1) &&
-                     medal_key(*this, "slide_lvl") == Value(0);
+  const bool water =
+      medal_key(*this, "suigen") == Value(1) && medal_key(*this, "slide_lvl") == Value(0);
   if (!water) return goto_and_play("takiura");
   goto_and_play(trolley::station(root) == 0 ? "torokko_L" : "uekibachi_L");
 }

@@ -52,17 +52,17 @@ class FloatMachine : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void register_trick();      // 1
-  void arrived();             // 30
-  void ball_aboard();         // 57, 226
-  void copy_slide_lvl();      // 106
-  void swap_if_slid();        // 125, 148
+  void register_trick();       // 1
+  void arrived();              // 30
+  void ball_aboard();          // 57, 226
+  void copy_slide_lvl();       // 106
+  void swap_if_slid();         // 125, 148
   void drop_into_right_pot();  // 139
-  void route_back_run();      // 254
-  void drop_into_left_pot();  // 270
-  void drop_into_car();       // 313
-  void behind_the_falls();    // 383
-  void come_back();           // 427
+  void route_back_run();       // 254
+  void drop_into_left_pot();   // 270
+  void drop_into_car();        // 313
+  void behind_the_falls();     // 383
+  void come_back();            // 427
   void rest() { goto_and_stop("on_stay"); }
   void drop(const char* run);
 
@@ -77,12 +77,12 @@ class FloatInner : public rt::Clip {
   void draw(rt::Canvas& c) const override;
 
  private:
-  void begin();                      // 1
+  void begin();                       // 1
   void cut_short(char side, int at);  // the level checks of a pot drop
-  void into_pot(char side);          // 31, 54
-  void into_car();                   // 70
-  void into_gutter();                // 110
-  void hand_back();                  // 127
+  void into_pot(char side);           // 31, 54
+  void into_car();                    // 70
+  void into_gutter();                 // 110
+  void hand_back();                   // 127
 
   int32_t vanilla_i_ = 0;
 };
@@ -100,15 +100,15 @@ class SeeThroughWindow : public rt::Clip, public TrickHost {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void begin();               // 1
+  void begin();  // 1
   void show_by_store();
   void show_what_is_there();  // 8, 98
-  void drop_into_gutter();   // 63
-  void send_machine_back();  // 93
-  void bounce_ball();        // 106
-  void key_found();          // 109
-  void show_key_display();   // 136
-  void ball_on();            // 148
+  void drop_into_gutter();    // 63
+  void send_machine_back();   // 93
+  void bounce_ball();         // 106
+  void key_found();           // 109
+  void show_key_display();    // 136
+  void ball_on();             // 148
 };
 
 // ボールバウンドm_832 (ball_vanilla).

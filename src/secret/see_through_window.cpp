@@ -30,8 +30,11 @@ const rt::ClipTable& SeeThroughWindow::table() {
     rt::ClipTable t;
     t.class_name = float_cls::kWindow;
     t.frames = kClose;
-    t.labels = {{"stay", kStay},        {"on", kOn},          {"on_vanilla", kOnVanilla},
-                {"key_get", kKeyGet},   {"toziru", kClose}};
+    t.labels = {{"stay", kStay},
+                {"on", kOn},
+                {"on_vanilla", kOnVanilla},
+                {"key_get", kKeyGet},
+                {"toziru", kClose}};
     t.scripts = {{1, run(&SeeThroughWindow::begin)},
                  {kStay, stop_here()},
                  {kOn, run(&SeeThroughWindow::show_what_is_there)},
