@@ -42,10 +42,14 @@ struct Squares {
   }
 };
 
-// Whether the machine stands behind a square (the cube's order, back to front).
-bool behind(GameKit& kit, const std::string& square) {
-  rt::Clip* cube = kit.find(kCube);
-  return cube->child_index(kit.find(kMachine)) < cube->child_index(kit.find(kCube + "." + square));
+// A square's depth in the cube: it changes only when the machine swaps with it.
+int depth_of(GameKit& kit, const std::string& square) {
+  return kit.find(kCube)->child_index(kit.find(kCube + "." + square));
+}
+std::vector<rt::Clip*> cube_order(GameKit& kit) {
+  std::vector<rt::Clip*> order;
+  for (const auto& c : kit.find(kCube)->children()) order.push_back(c.get());
+  return order;
 }
 
 // ---- rest after a build -------------------------------------------------------------------
@@ -136,18 +140,18 @@ TEST_P(FloatFrontRun, SwapsPairAndTheRightPotGetsTheBall) {
   Receivers r(kit);
   Squares squares(r);
   Receiver* pot = in_front(r.add(kCube + ".uekibachi_R", "ttt", kPotLabels));
-  const bool behind10 = behind(kit, "shikaku10"), behind_ie = behind(kit, "shikaku_huyuu_ie");
+  const std::vector<rt::Clip*> before = cube_order(kit);
+  const int ie_at_start = depth_of(kit, "shikaku_huyuu_ie");
   kit.find(kMachine)->goto_and_play("go_mae");
   int changes_ie = 0, changes10 = 0;
-  bool was_ie = behind_ie, was10 = behind10;
+  int was_ie = ie_at_start, was10 = depth_of(kit, "shikaku10");
   bool swapped_at_drop = false;
   ASSERT_TRUE(kit.until(
       [&] {
         rt::Clip* m = kit.find(kMachine);
         if (m->current_frame() == 130) kit.root().S_medal().set("slide_lvl", c.slide_lvl_later);
-        if (m->current_frame() == ff::kFrontDrop)
-          swapped_at_drop = behind(kit, "shikaku_huyuu_ie") != behind_ie;
-        const bool now_ie = behind(kit, "shikaku_huyuu_ie"), now10 = behind(kit, "shikaku10");
+        const int now_ie = depth_of(kit, "shikaku_huyuu_ie"), now10 = depth_of(kit, "shikaku10");
+        if (m->current_frame() == ff::kFrontDrop) swapped_at_drop = now_ie != ie_at_start;
         changes_ie += now_ie != was_ie, changes10 += now10 != was10;
         was_ie = now_ie, was10 = now10;
         return m->current_label() == "on_stay" && !m->is_playing();
@@ -157,8 +161,7 @@ TEST_P(FloatFrontRun, SwapsPairAndTheRightPotGetsTheBall) {
   EXPECT_EQ(swapped_at_drop, c.swapped);
   EXPECT_EQ(changes_ie, c.swapped ? 2 : 0);
   EXPECT_EQ(changes10, 2);
-  EXPECT_EQ(behind(kit, "shikaku_huyuu_ie"), behind_ie);
-  EXPECT_EQ(behind(kit, "shikaku10"), behind10);
+  EXPECT_EQ(cube_order(kit), before);
   EXPECT_EQ(pot->reached, std::vector<std::string>{"go3"});
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
@@ -196,7 +199,8 @@ TEST_P(FloatBackRun, RoutesByWaterAndStationAndComesHome) {
   Receiver* car = in_front(r.add(kCube + ".torokko.ttt.kasha", "body", {"ball_in"}));
   Receiver* pot = in_front(r.add(kCube + ".uekibachi_L", "ttt", kPotLabels));
   Receiver* window = in_front(r.add(kCube, "toushimado", {"on"}));
-  const bool behind11 = behind(kit, "shikaku11");
+  const std::vector<rt::Clip*> before = cube_order(kit);
+  const int square11 = depth_of(kit, "shikaku11");
   kit.find(kMachine)->goto_and_play("go_oku");
   // At home, or behind the falls; the drops only pause the machine.
   auto resting = [&] {
@@ -209,12 +213,12 @@ TEST_P(FloatBackRun, RoutesByWaterAndStationAndComesHome) {
   if (std::string(c.to) == "window") {
     // Behind the falls until the window hands the machine back.
     EXPECT_EQ(kit.find(kMachine)->current_frame(), ff::kBehindFalls);
-    EXPECT_NE(behind(kit, "shikaku11"), behind11);
+    EXPECT_NE(depth_of(kit, "shikaku11"), square11);
     kit.find(kMachine)->goto_and_play("taki_kaeru");
     ASSERT_TRUE(kit.until(resting, 200));
   }
   EXPECT_EQ(label_of(kit, kMachine), "on_stay");
-  EXPECT_EQ(behind(kit, "shikaku11"), behind11);
+  EXPECT_EQ(cube_order(kit), before);
   const std::string to = c.to;
   EXPECT_EQ(car->reached,
             to == "car" ? std::vector<std::string>{"ball_in"} : std::vector<std::string>{});
