@@ -12,6 +12,7 @@
 #include "secret/end_game.h"
 #include "secret/fifth_floor.h"
 #include "secret/fishing.h"
+#include "secret/float_machine.h"
 #include "secret/hint_window.h"
 #include "secret/floor1.h"
 #include "secret/secret_names.h"
@@ -96,6 +97,7 @@ std::vector<ChildSpec> children_table() {
   add_end_game_children(out, kStretches[3].start, kBirdFrom, sf::kFrames);
   add_fifth_floor_children(out);
   add_small_children(out, kFirstFloorFrom, sf::kFrames);
+  add_float_children(out);
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include "secret/end_game.h"
 #include "secret/fifth_floor.h"
 #include "secret/fishing.h"
+#include "secret/float_machine.h"
 #include "secret/floor1.h"
 #include "secret/house.h"
 #include "secret/level_display.h"
@@ -70,6 +71,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_end_game_clips(r);
   register_fifth_floor_clips(r);
   register_small_clips(r);
+  register_float_clips(r);
 }
 
 }  // namespace game
