@@ -10,6 +10,7 @@
 #include "runtime/trace.h"
 #include "secret/fishing.h"
 #include "secret/hint_window.h"
+#include "secret/nest.h"
 #include "secret/floor1.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
@@ -88,6 +89,7 @@ std::vector<ChildSpec> children_table() {
   for (ChildSpec& c : hint_window_children({{7, 374}, {382, 540}}, {240, 0})) out.push_back(c);
   add_first_floor_children(out, kFirstFloorFrom, sf::kFrames);
   add_trolley_children(out, kFirstFloorFrom, sf::kFrames);
+  add_nest_children(out, kBirdFrom, sf::kFrames);
   return out;
 }
 
