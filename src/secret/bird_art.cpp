@@ -7,6 +7,7 @@ namespace game {
 
 namespace {
 constexpr double kEggFall = 82;  // from under the figure down to the roof
+constexpr int kEggOut = 7, kDropped = 86;  // the body's frames that give and drop the egg
 
 void egg(rt::Canvas& c, double x, double y) {
   c.ellipse(x, y, 7, 9);
@@ -37,7 +38,8 @@ void BirdFigure::draw(rt::Canvas& c) const {
   c.fill(palette::kInk);
   c.restore();
   // The egg hangs under it until the drop, then falls to the roof.
-  if (f < 15 && flight->current_frame() >= 7) egg(c, at.x, at.y + 2);
+  const int step = flight->current_frame();
+  if (f < 15 && step >= kEggOut && step < kDropped) egg(c, at.x, at.y + 2);
   if (f >= 15) egg(c, at.x, at.y + 2 + kEggFall * (f - 15) / 9.0);
 }
 
