@@ -8,6 +8,7 @@
 
 #include "nest_kit.h"
 #include "secret/level_up_button.h"
+#include "secret/secret_names.h"
 
 namespace {
 
@@ -153,5 +154,48 @@ TEST(NestCircleEnd, EndsTheEggOut) {
   EXPECT_EQ(label_of(kit, "all_himitsu.torisan.ttt"), "egg_on");
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct RestCase {
+  std::string name;
+  int himitsu;
+  bool slid;  // made after the slide relayout
+  std::string label;
+  double body_y;
+};
+
+class NestRest : public ::testing::TestWithParam<RestCase> {};
+
+// Built as a trick, or made after a relayout, the nest rests over the circle from level 6.
+TEST_P(NestRest, RestsByTheSecretLevel) {
+  const RestCase& c = GetParam();
+  GameKit kit;
+  enter_secret(kit, at_level(c.himitsu));
+  if (HasFatalFailure()) return;
+  rt::Clip* cube = kit.find("all_himitsu");
+  if (c.slid) {
+    cube->set("slide_on", 1);
+    kit.find("all_himitsu.su")->remove_from_parent();
+    cube->goto_and_stop(game::secret_frames::kRest[5] - 1);
+  }
+  rt::Clip* nest = kit.find("all_himitsu.su");
+  ASSERT_TRUE(nest);
+  EXPECT_TRUE(nest->visible());
+  EXPECT_EQ(nest->current_label(), c.label);
+  EXPECT_FALSE(nest->is_playing());
+  EXPECT_EQ(kit.find("all_himitsu.su.ttt")->y(), c.body_y);
+  EXPECT_EQ(label_of(kit, "all_himitsu.su.ttt"), "on_stay");
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nest, NestRest,
+                         ::testing::Values(RestCase{"Five", 5, false, "on_stay", 0},
+                                           RestCase{"Six", 6, false, "mahouen_stay", -34},
+                                           RestCase{"FiveSlid", 5, true, "on_stay", 0},
+                                           RestCase{"SixSlid", 6, true, "mahouen_stay", -34}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
