@@ -2,7 +2,6 @@
 // bird flies, drops it, picks an exit, starts that exit's route, and the
 // route's end hatches it in the nest. Pictures of the flight and the nest.
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "nest_kit.h"
+#include "picture_kit.h"
 #include "runtime/render.h"
 #include "secret/bird_body.h"
 #include "secret/nest.h"
@@ -41,11 +41,11 @@ struct Routes {
   std::map<int, Receiver*> by_exit;
   Routes(GameKit& kit, Receivers& r, int slide) {
     for (const char* holder : {"yama", "taihou", "tsuri"})
-      if (!kit.find(std::string("all_himitsu.") + holder))
-        r.add("all_himitsu", holder, {"stay"});
+      if (!kit.find(std::string("all_himitsu.") + holder)) r.add("all_himitsu", holder, {"stay"});
     by_exit[1] = in_front(r.add("all_himitsu", "huyuu", {"go1"}));
     by_exit[2] = in_front(r.add("all_himitsu.yama", "ttt", {"go"}));
-    by_exit[3] = in_front(r.add(slide == 0 ? "all_himitsu.taihou" : "all_himitsu.tsuri", "ttt", {"go"}));
+    by_exit[3] =
+        in_front(r.add(slide == 0 ? "all_himitsu.taihou" : "all_himitsu.tsuri", "ttt", {"go"}));
     by_exit[4] = in_front(r.add("all_himitsu", "kadou", {"go"}));
   }
 };
@@ -136,22 +136,9 @@ TEST(EggSweep, DISABLED_EveryEggEndsInTheNest) {
 
 // ---- pictures -------------------------------------------------------------------------------
 
-constexpr rt::Color kBackground = rt::Color::hex(0xD1F0FF);
-
-rt::Surface draw_stage(const rt::Clip& subject) {
-  rt::Surface s(480, 800);
-  s.fill(kBackground);
-  rt::render_tree(s.canvas(), subject);
-  return s;
-}
-
-void keep(const rt::Surface& s, const std::string& name) {
-  const char* dir = std::getenv("QUORREL_PICTURES");
-  if (!dir) return;
-  s.pixels();
-  cairo_surface_write_to_png(cairo_get_target(s.context()),
-                             (std::string(dir) + "/" + name).c_str());
-}
+using picturekit::draw_stage;
+using picturekit::kBackground;
+using picturekit::keep;
 
 bool near(rt::Color a, rt::Color b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.2;
@@ -164,7 +151,8 @@ rt::Color at(const rt::Surface& s, const rt::Clip& c, rt::Point local) {
 
 TEST(EggPictures, TheFlightWithDoorsAndPuffsAndTheNestWithLights) {
   GameKit kit;
-  enter_secret(kit, {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"get_medal_i", 25}, {"now_medal_i", 25}});
+  enter_secret(kit,
+               {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"get_medal_i", 25}, {"now_medal_i", 25}});
   if (HasFatalFailure()) return;
   rt::Clip* bird = kit.find("all_himitsu.torisan.ttt");
   rt::Clip* figure = kit.find("all_himitsu.torisan.ttt.body");

@@ -19,11 +19,11 @@
 using rt::Value;
 using secretkit::enter_secret;
 using secretkit::frame_of;
+using secretkit::in_front;
 using secretkit::Keys;
 using secretkit::label_of;
 using secretkit::medal;
 using secretkit::Receivers;
-using secretkit::in_front;
 using testkit::GameKit;
 using Purpose = game::LevelUpButton::Purpose;
 
@@ -263,7 +263,8 @@ TEST_P(FirstLevelUp, RaisesTheCubeScoresAndTurnsTheButton) {
   const auto log = kit.sound.take_log();
   for (const char* bounce : {"bound1", "bound2", "bound3"})
     EXPECT_EQ(count(log, bounce), 3) << bounce;
-  EXPECT_EQ(count(log, "lv_up"), 7);  // the first floor's characters and pots, and the trolley, are born
+  EXPECT_EQ(count(log, "lv_up"),
+            7);  // the first floor's characters and pots, and the trolley, are born
   EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(1));
   EXPECT_EQ(kit.root().local_himitsu_lvl, 1u);
   EXPECT_EQ(medal(kit, "next_lvl"), Value(10));

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr double kEggFall = 82;  // from under the figure down to the roof
+constexpr double kEggFall = 82;            // from under the figure down to the roof
 constexpr int kEggOut = 7, kDropped = 86;  // the body's frames that give and drop the egg
 
 void egg(rt::Canvas& c, double x, double y) {

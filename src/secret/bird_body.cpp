@@ -52,17 +52,27 @@ const rt::ClipTable& BirdBody::table() {
     t.class_name = bird_cls::kBody;
     t.frames = kFrames;
     t.labels = {{"egg_on", kEggOn}};
-    t.scripts = {{1, run(&BirdBody::begin)},        {7, run(&BirdBody::egg_out)},
-                 {27, run(&BirdBody::flap)},        {43, run(&BirdBody::take_off)},
-                 {79, run(&BirdBody::glide)},       {86, run(&BirdBody::drop)},
-                 {92, run(&BirdBody::wings_down)},  {97, run(&BirdBody::pick_exit)},
-                 {98, run(&BirdBody::egg_sound)},   {100, run(&BirdBody::start_route)},
+    t.scripts = {{1, run(&BirdBody::begin)},
+                 {7, run(&BirdBody::egg_out)},
+                 {27, run(&BirdBody::flap)},
+                 {43, run(&BirdBody::take_off)},
+                 {79, run(&BirdBody::glide)},
+                 {86, run(&BirdBody::drop)},
+                 {92, run(&BirdBody::wings_down)},
+                 {97, run(&BirdBody::pick_exit)},
+                 {98, run(&BirdBody::egg_sound)},
+                 {100, run(&BirdBody::start_route)},
                  {kFrames, [](rt::Clip& c) { c.stop(); }}};
     for (int n = 1; n <= 4; ++n)
-      t.children.push_back(ChildSpec{"bowan" + std::to_string(n), secret_cls::kPuff, 1, kFrames,
+      t.children.push_back(ChildSpec{"bowan" + std::to_string(n),
+                                     secret_cls::kPuff,
+                                     1,
+                                     kFrames,
                                      {kExit[n].x, kExit[n].y - 6}});
-    t.children.push_back(ChildSpec{"door_L", bird_cls::kDoor, 1, kFrames, {kExit[1].x, kExit[1].y}});
-    t.children.push_back(ChildSpec{"door_R", bird_cls::kDoor, 1, kFrames, {kExit[4].x, kExit[4].y}});
+    t.children.push_back(
+        ChildSpec{"door_L", bird_cls::kDoor, 1, kFrames, {kExit[1].x, kExit[1].y}});
+    t.children.push_back(
+        ChildSpec{"door_R", bird_cls::kDoor, 1, kFrames, {kExit[4].x, kExit[4].y}});
     t.children.push_back(ChildSpec{"body", bird_cls::kFigure, 1, kFrames});
     t.children.push_back(ChildSpec{"hane_L", ground_cls::kWing, 1, kFrames, {-10, -12}});
     t.children.push_back(ChildSpec{"hane_R", ground_cls::kWing, 1, kFrames, {10, -12}});
@@ -119,7 +129,8 @@ void BirdBody::pick_exit() {
   GameRoot* root = root_of(*this);
   SecretCube* cube = cube_above(*this);
   if (!root || !cube || !stage()) return;
-  const auto facts = bird_exit::facts_of(root->S_medal(), *cube, root->get("ki_max_lvl").to_number());
+  const auto facts =
+      bird_exit::facts_of(root->S_medal(), *cube, root->get("ki_max_lvl").to_number());
   houkou_ = bird_exit::pick(facts, stage()->random());
   set("houkou", houkou_);
   child("bowan" + std::to_string(houkou_)).goto_and_play("on");
@@ -164,7 +175,8 @@ const rt::ClipTable& BirdFigure::table() {
     t.class_name = bird_cls::kFigure;
     t.frames = kFigureFrames;
     t.labels = {{"stay", 1}, {"rakka", kRakka}};
-    t.scripts = {{1, [](rt::Clip& c) {
+    t.scripts = {{1,
+                  [](rt::Clip& c) {
                     mc_push_once(c);
                     c.stop();
                   }},

@@ -25,7 +25,7 @@ namespace bird_exit {
 struct Facts {
   double key_get = 0, takara_get = 0, slide_lvl = 0, akuma_lvl = 1, suigen = 0, lever_ichi = 0;
   double ao_kuro_ok = 0, ball_max_i = 0, ki_now_lvl = 0, momo_now_lvl = 0, shokubutsu_i = 0;
-  double ki_max_lvl = 5;                   // the root's
+  double ki_max_lvl = 5;                    // the root's
   double takarabako_i = 0, kawa_1F_ok = 0;  // the cube's
 };
 Facts facts_of(const rt::Store& medal, const rt::Clip& cube, double ki_max_lvl);

@@ -19,7 +19,8 @@ int odds(uint32_t num, uint32_t den, int to, rt::Random& random) {
 }
 
 int key_found_chest_closed(const Facts& f, rt::Random& random) {
-  if (f.slide_lvl == 0) return giant_size(f.akuma_lvl) == 5 ? odds(1, 2, 2, random) : odds(1, 3, 3, random);
+  if (f.slide_lvl == 0)
+    return giant_size(f.akuma_lvl) == 5 ? odds(1, 2, 2, random) : odds(1, 3, 3, random);
   if (f.suigen == 1) {
     const int e = any_exit(random);
     return e == 3 ? 1 : e;

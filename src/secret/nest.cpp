@@ -52,14 +52,19 @@ const rt::ClipTable& Nest::table() {
     rt::ClipTable t;
     t.class_name = nest_cls::kNest;
     t.frames = kFrames;
-    t.labels = {{"on", 2},           {"on_stay", kOnStay},          {"mahouen_on", kCircleOn},
-                {"su_up", kRiseFrom}, {"mahouen_stay", kCircleStay}, {"tenmetsu", kBlink}};
+    t.labels = {{"on", 2},
+                {"on_stay", kOnStay},
+                {"mahouen_on", kCircleOn},
+                {"su_up", kRiseFrom},
+                {"mahouen_stay", kCircleStay},
+                {"tenmetsu", kBlink}};
     t.scripts = {{1, run(&Nest::begin)},
                  {6, run(&Nest::appear)},
                  {15, [](rt::Clip& c) { c.stop(); }},
                  {kOnStay, run(&Nest::built)},
                  {34, [](rt::Clip& c) { c.stop(); }},
-                 {kCircleStay, [](rt::Clip& c) {
+                 {kCircleStay,
+                  [](rt::Clip& c) {
                     static_cast<Nest&>(c).rise(kRiseTo);
                     c.stop();
                   }},

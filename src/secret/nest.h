@@ -29,8 +29,8 @@ inline constexpr const char* kCircle = "_魔法円all_769";
 }  // namespace nest_cls
 
 // The ten egg colours, in the order of the EXP text's frames.
-inline constexpr const char* kEggColours[] = {"normal", "aka",    "daidai", "ki", "murasaki",
-                                              "shiro",  "momo",   "sekika", "ao", "kuro"};
+inline constexpr const char* kEggColours[] = {"normal", "aka",  "daidai", "ki", "murasaki",
+                                              "shiro",  "momo", "sekika", "ao", "kuro"};
 
 // One colour's progress and its level table, as a hatch reads them.
 struct ColourProgress {
@@ -69,9 +69,9 @@ class Nest : public rt::Clip {
   void draw(rt::Canvas& c) const override;
 
  private:
-  void begin();      // 1
-  void appear();     // 6
-  void built();      // 20 "on_stay"
+  void begin();   // 1
+  void appear();  // 6
+  void built();   // 20 "on_stay"
   void rise(int frame);
 };
 
@@ -84,22 +84,22 @@ class NestBody : public rt::Clip {
   std::optional<rt::Rect> art_bounds() const override;
 
  private:
-  void begin();           // 1
-  void hatch();           // 55
-  void circle_branch();   // 66
-  void to_hatch_on();     // 111
-  void light(int n);      // 124, 133, 142, 151, 160
-  void hatched();         // 179
-  void reshow();          // 180 "tokushu_on"
-  void next_or_end();     // 188
-  void blink();           // 194
-  void step_shown();      // 205
-  void browse();          // 209
-  void clear_last();      // 216 "reset"
-  void cover_off();       // 219
-  void swap_back();       // 232
-  void rest();            // 238
-  void circle_ended();    // "mahouen_shoki"
+  void begin();          // 1
+  void hatch();          // 55
+  void circle_branch();  // 66
+  void to_hatch_on();    // 111
+  void light(int n);     // 124, 133, 142, 151, 160
+  void hatched();        // 179
+  void reshow();         // 180 "tokushu_on"
+  void next_or_end();    // 188
+  void blink();          // 194
+  void step_shown();     // 205
+  void browse();         // 209
+  void clear_last();     // 216 "reset"
+  void cover_off();      // 219
+  void swap_back();      // 232
+  void rest();           // 238
+  void circle_ended();   // "mahouen_shoki"
   void end_hatch(GameRoot& root);
   void save_progress(GameRoot& root, bool exp, bool level);
 

@@ -11,9 +11,9 @@ namespace game {
 
 rt::Color egg_colour(const std::string& key) {
   static const std::pair<const char*, uint32_t> kColours[] = {
-      {"normal", 0xF7A8C8}, {"aka", 0xE53935},    {"daidai", 0xFB8C00}, {"ki", 0xFDD835},
-      {"murasaki", 0x8E24AA}, {"shiro", 0xF5F5F5}, {"momo", 0xFFC1A6}, {"sekika", 0x9E9E9E},
-      {"ao", 0x42A5F5},     {"kuro", 0x303030}};
+      {"normal", 0xF7A8C8},   {"aka", 0xE53935},   {"daidai", 0xFB8C00}, {"ki", 0xFDD835},
+      {"murasaki", 0x8E24AA}, {"shiro", 0xF5F5F5}, {"momo", 0xFFC1A6},   {"sekika", 0x9E9E9E},
+      {"ao", 0x42A5F5},       {"kuro", 0x303030}};
   for (const auto& [k, rgb] : kColours)
     if (key == k) return rt::Color::hex(rgb);
   return palette::kWhite;

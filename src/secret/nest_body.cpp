@@ -44,30 +44,27 @@ const rt::ClipTable& NestBody::table() {
     rt::ClipTable t;
     t.class_name = nest_cls::kBody;
     t.frames = kFrames;
-    t.labels = {{"on_stay", kOnStay},        {"hatch", kHatch},        {"hunka_rakka", kFall},
-                {"ball_in", kBallIn},        {"hatch_mahouen", kCircleHatch},
-                {"hatch_on", kHatchOn},      {"tokushu_on", kReshow},  {"kirikae", kKirikae},
-                {"reset", kReset},           {"mahouen_shoki", kCircleEnded}};
-    t.scripts = {{1, run(&NestBody::begin)},
-                 {kOnStay, [](rt::Clip& c) { c.stop(); }},
-                 {55, run(&NestBody::hatch)},
-                 {66, run(&NestBody::circle_branch)},
-                 {111, run(&NestBody::to_hatch_on)},
-                 {kHatched, run(&NestBody::hatched)},
-                 {kReshow, run(&NestBody::reshow)},
-                 {kEndOrStep, run(&NestBody::next_or_end)},
-                 {194, run(&NestBody::blink)},
-                 {205, run(&NestBody::step_shown)},
-                 {209, run(&NestBody::browse)},
-                 {215, [](rt::Clip& c) { c.stop(); }},
-                 {kReset, run(&NestBody::clear_last)},
-                 {219, run(&NestBody::cover_off)},
-                 {232, run(&NestBody::swap_back)},
-                 {238, run(&NestBody::rest)}};
+    t.labels = {{"on_stay", kOnStay},
+                {"hatch", kHatch},
+                {"hunka_rakka", kFall},
+                {"ball_in", kBallIn},
+                {"hatch_mahouen", kCircleHatch},
+                {"hatch_on", kHatchOn},
+                {"tokushu_on", kReshow},
+                {"kirikae", kKirikae},
+                {"reset", kReset},
+                {"mahouen_shoki", kCircleEnded}};
+    t.scripts = {{1, run(&NestBody::begin)},           {kOnStay, [](rt::Clip& c) { c.stop(); }},
+                 {55, run(&NestBody::hatch)},          {66, run(&NestBody::circle_branch)},
+                 {111, run(&NestBody::to_hatch_on)},   {kHatched, run(&NestBody::hatched)},
+                 {kReshow, run(&NestBody::reshow)},    {kEndOrStep, run(&NestBody::next_or_end)},
+                 {194, run(&NestBody::blink)},         {205, run(&NestBody::step_shown)},
+                 {209, run(&NestBody::browse)},        {215, [](rt::Clip& c) { c.stop(); }},
+                 {kReset, run(&NestBody::clear_last)}, {219, run(&NestBody::cover_off)},
+                 {232, run(&NestBody::swap_back)},     {238, run(&NestBody::rest)}};
     for (int n = 0; n < 5; ++n)
-      t.scripts.push_back({kLightFrames[n], [n](rt::Clip& c) {
-                             static_cast<NestBody&>(c).light(n + 1);
-                           }});
+      t.scripts.push_back(
+          {kLightFrames[n], [n](rt::Clip& c) { static_cast<NestBody&>(c).light(n + 1); }});
     // mahouen_shoki is the last frame; its script comes last so the table stays in order.
     t.scripts.push_back({kCircleEnded, run(&NestBody::circle_ended)});
     t.children = {ChildSpec{"exp", nest_cls::kExpHolder, 1, kFrames, {0, -74}},
@@ -75,8 +72,8 @@ const rt::ClipTable& NestBody::table() {
                   ChildSpec{"monster", nest_cls::kMonster, kHatched, 215, {0, -14}},
                   ChildSpec{"lvl_up_m", secret_cls::kMonsterLevelMarker, 182, 186, {0, -50}}};
     for (int n = 1; n <= 5; ++n)
-      t.children.push_back(ChildSpec{"h" + std::to_string(n), nest_cls::kLight, 1, kFrames,
-                                     {-32.0 + 16 * (n - 1), 8}});
+      t.children.push_back(ChildSpec{
+          "h" + std::to_string(n), nest_cls::kLight, 1, kFrames, {-32.0 + 16 * (n - 1), 8}});
     return t;
   }();
   return t;
@@ -184,8 +181,7 @@ void NestBody::end_hatch(GameRoot& root) {
   if (root.S_medal().get("ball_max_i") >= Value(10)) {
     if (root.S_iroiro().get("s_full_comp") != Value(1)) root.se_F("braboo");
     root.score_gentei_F(root.get("ten_full_comp").to_uint(), "s_full_comp");
-    root.platform().online.GameService_UnlockAchievement(
-        "achievement_quorrel_box__full_complete");
+    root.platform().online.GameService_UnlockAchievement("achievement_quorrel_box__full_complete");
   }
   root.skip_stop_F();
 }
@@ -218,8 +214,7 @@ void NestBody::browse() {
   set("max_lvl", progress_.max_lvl);
   set("now_exp", progress_.now_exp);
   if (rt::Clip* forms = child("monster").child("ppp").get())
-    forms->goto_and_stop(browse_frame(forms->current_frame(),
-                                      static_cast<int>(progress_.now_lvl),
+    forms->goto_and_stop(browse_frame(forms->current_frame(), static_cast<int>(progress_.now_lvl),
                                       get("houkou").to_text()));
 }
 
@@ -237,8 +232,7 @@ void NestBody::swap_back() {
   SecretCube* cube = cube_of(*this);
   if (!swapped_ || !nest || !cube) return;
   rt::Clip* edge = cube->child("su_ue").get();
-  if (edge && edge->parent() == nest->parent() &&
-      cube->child_index(edge) < cube->child_index(nest))
+  if (edge && edge->parent() == nest->parent() && cube->child_index(edge) < cube->child_index(nest))
     cube->swap_children(edge, nest);
   swapped_ = false;
 }

@@ -39,7 +39,8 @@ const rt::ClipTable& ExpHolder::table() {
     t.class_name = nest_cls::kExpHolder;
     t.frames = kHolderFrames;
     t.labels = {{"on", 2}};
-    t.scripts = {{1, [](rt::Clip& c) {
+    t.scripts = {{1,
+                  [](rt::Clip& c) {
                     if (!c.has_var("k_num")) c.set("k_num", 0);
                     c.stop();
                   }},
@@ -62,9 +63,8 @@ const rt::ClipTable& ExpText::table() {
     t.scripts = {{1, rt::run(&ExpText::show_colour)}};
     for (int i = 0; i < 10; ++i) {
       t.labels.emplace_back(kEggColours[i], kTextFrames[i]);
-      t.scripts.push_back({kTextFrames[i], [i](rt::Clip& c) {
-                             static_cast<ExpText&>(c).write(i);
-                           }});
+      t.scripts.push_back(
+          {kTextFrames[i], [i](rt::Clip& c) { static_cast<ExpText&>(c).write(i); }});
     }
     t.children = {ChildSpec{"exp", nest_cls::kExpField, 1, kTextFrames[9]}};
     return t;
@@ -91,8 +91,7 @@ const rt::ClipTable& HatchLight::table() {
     t.class_name = nest_cls::kLight;
     t.frames = kLightFrames;
     t.labels = {{"off", 1}, {"on2", 2}};
-    t.scripts = {{1, [](rt::Clip& c) { c.stop(); }},
-                 {kLightFrames, [](rt::Clip& c) { c.stop(); }}};
+    t.scripts = {{1, [](rt::Clip& c) { c.stop(); }}, {kLightFrames, [](rt::Clip& c) { c.stop(); }}};
     return t;
   }();
   return t;
