@@ -2,6 +2,8 @@
 // EXP text, the score and the level-up bursts; the full completion; the magic
 // circle ending while an egg is out.
 
+#include "secret/nest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -197,5 +199,90 @@ INSTANTIATE_TEST_SUITE_P(Nest, NestRest,
                                            RestCase{"FiveSlid", 5, true, "on_stay", 0},
                                            RestCase{"SixSlid", 6, true, "mahouen_stay", -34}),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+using secretkit::in_front;
+using secretkit::Receiver;
+using secretkit::Receivers;
+
+// Stand-ins for the monster with its card and arrows, the circle's glow, the
+// roof's edge before the nest and the cover square.
+struct Around {
+  Receiver *monster, *card, *arrows, *glow, *edge, *cover;
+  Around(GameKit& kit, Receivers& r) {
+    monster = in_front(r.add("all_himitsu.su.ttt", "monster", {"non"}));
+    card = r.add("all_himitsu.su.ttt.monster", "lvl_data", {"on", "on0"});
+    arrows = r.add("all_himitsu.su.ttt.monster", "yazirushi", {"on"});
+    if (!kit.find("all_himitsu.su.mahouen")) r.add("all_himitsu.su", "mahouen", {"stay"});
+    glow = in_front(r.add("all_himitsu.su.mahouen", "mmm", {"on2", "tenmetsu", "on_stay"}));
+    edge = r.add("all_himitsu", "su_ue", {"stay"});  // added last: in front of the nest
+    cover = in_front(r.add("all_himitsu", "shikaku10", {"non"}));
+  }
+};
+
+using Labels = std::vector<std::string>;
+
+int depth(GameKit& kit, const std::string& name) {
+  rt::Clip* cube = kit.find("all_himitsu");
+  return cube->child_index(cube->child(name).get());
+}
+
+// Below the circle the card rests for the colour; at the circle each jump step
+// shows the monster anew while the glow blinks, and the arrows come at the end.
+TEST(NestShowing, TellsTheMonsterTheCircleAndTheRoof) {
+  for (int himitsu : {5, 6}) {
+    SCOPED_TRACE(himitsu);
+    GameKit kit;
+    Receivers receivers(kit);
+    enter_secret(kit, at_level(himitsu));
+    if (HasFatalFailure()) return;
+    Around a(kit, receivers);
+    ASSERT_LT(depth(kit, "su"), depth(kit, "su_ue"));
+    hatch(kit, "normal");
+    if (HasFatalFailure()) return;
+    EXPECT_GT(depth(kit, "su"), depth(kit, "su_ue"));  // the nest in front while it shows
+    if (himitsu == 6) {
+      EXPECT_EQ(a.monster->reached, (Labels{"non", "non", "non"}));
+      EXPECT_EQ(a.glow->reached, (Labels{"on2", "tenmetsu", "on_stay", "tenmetsu", "on_stay",
+                                         "tenmetsu", "on_stay"}));
+      EXPECT_EQ(a.card->reached, Labels{"on"});
+      EXPECT_EQ(a.arrows->reached, Labels{"on"});
+      EXPECT_EQ(label_of(kit, "all_himitsu.su"), "mahouen_stay");
+    } else {
+      EXPECT_TRUE(a.monster->reached.empty());
+      EXPECT_TRUE(a.glow->reached.empty());
+      EXPECT_EQ(a.card->reached, Labels{"on0"});
+      EXPECT_TRUE(a.arrows->reached.empty());
+    }
+    // The next egg clears the nest and puts the roof's edge back in front.
+    kit.find("all_himitsu.su.ttt")->goto_and_play("reset");
+    ASSERT_TRUE(kit.until([&] { return label_of(kit, "all_himitsu.su.ttt") == "on_stay"; }, 60));
+    EXPECT_LT(depth(kit, "su"), depth(kit, "su_ue"));
+    EXPECT_EQ(a.cover->reached, Labels{"non"});
+    EXPECT_EQ(nestkit::exp_text(kit), "");
+    EXPECT_EQ(kit.stage->table_faults, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Paging over the forms wraps at frame 1 and at the stored level.
+TEST(NestBrowse, PagesWithinTheStoredLevel) {
+  struct Case {
+    int shown, stored;
+    const char* houkou;
+    int to;
+  };
+  for (const Case& c :
+       {Case{1, 4, "ddd", 4}, Case{3, 4, "ddd", 2}, Case{4, 4, "uuu", 1}, Case{2, 4, "uuu", 3},
+        Case{6, 4, "uuu", 1}, Case{1, 0, "ddd", 1}, Case{2, 5, "xxx", 2}})
+    EXPECT_EQ(game::browse_frame(c.shown, c.stored, c.houkou), c.to)
+        << c.shown << " " << c.stored << " " << c.houkou;
+}
 
 }  // namespace
