@@ -286,3 +286,26 @@ TEST(NestBrowse, PagesWithinTheStoredLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level-up click at level 5 rests the real nest where the circle comes.
+TEST(NestCircle, TheLevelUpAtFiveRestsTheNestForTheCircle) {
+  GameKit kit;
+  Keys keys = at_level(5);
+  keys["lvl_up_ari"] = 1;
+  enter_secret(kit, keys);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn"));
+  rt::Clip* nest = kit.find("all_himitsu.su");
+  EXPECT_EQ(nest->current_label(), "mahouen_on");
+  kit.ticks(10);
+  EXPECT_FALSE(nest->is_playing());
+  nest->goto_and_play("su_up");  // as the circle does when its middle block is laid
+  ASSERT_TRUE(kit.until([&] { return !nest->is_playing(); }, 40));
+  EXPECT_EQ(nest->current_label(), "su_up");
+  EXPECT_EQ(kit.find("all_himitsu.su.ttt")->y(), -34);
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+}  // namespace
