@@ -24,7 +24,7 @@ struct StandIns {
 
 inline StandIns add_stand_ins(GameKit& kit, Receivers& r) {
   StandIns s;
-  r.add("all_himitsu", "su", {"stay"});
+  secretkit::in_front(r.add("all_himitsu", "su", {"stay"}));
   s.nest = r.add("all_himitsu.su", "ttt", {"ball_in", "hatch"});
   r.add("all_himitsu", "amadoi", {"stay"});
   s.gutter = r.add("all_himitsu.amadoi", "ttt", {"go"});

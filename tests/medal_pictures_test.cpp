@@ -3,13 +3,13 @@
 // checked where it must show something; with QUORREL_PICTURES set to a folder
 // they are also written there as PNG files for a look.
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "hint_kit.h"
+#include "picture_kit.h"
 #include "runtime/render.h"
 #include "secret/hint_pictures.h"
 #include "secret/medal_fountain.h"
@@ -18,22 +18,9 @@
 
 namespace {
 
-constexpr rt::Color kBackground = rt::Color::hex(0xD1F0FF);
-
-rt::Surface draw_stage(const rt::Clip& subject) {
-  rt::Surface s(480, 800);
-  s.fill(kBackground);
-  rt::render_tree(s.canvas(), subject);
-  return s;
-}
-
-void keep(const rt::Surface& s, const std::string& name) {
-  const char* dir = std::getenv("QUORREL_PICTURES");
-  if (!dir) return;
-  s.pixels();  // flushes pending drawing
-  cairo_surface_write_to_png(cairo_get_target(s.context()),
-                             (std::string(dir) + "/" + name).c_str());
-}
+using picturekit::draw_stage;
+using picturekit::kBackground;
+using picturekit::keep;
 
 bool goldish(rt::Color c) { return c.r > 0.85 && c.g > 0.65 && c.b < 0.5; }
 bool differs(rt::Color c) {

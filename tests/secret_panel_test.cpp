@@ -19,6 +19,7 @@
 using rt::Value;
 using secretkit::enter_secret;
 using secretkit::frame_of;
+using secretkit::in_front;
 using secretkit::Keys;
 using secretkit::label_of;
 using secretkit::medal;
@@ -343,7 +344,7 @@ TEST(SecretLevelUp, AtFiveShowsTheMagicCircle) {
                      {"now_medal_i", 25},
                      {"lvl_up_ari", 1}});
   if (HasFatalFailure()) return;
-  auto* nest = receivers.add("all_himitsu", "su", {"mahouen_on"});
+  auto* nest = in_front(receivers.add("all_himitsu", "su", {"mahouen_on"}));
   ASSERT_TRUE(nest);
   ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn"));
   EXPECT_EQ(nest->reached, std::vector<std::string>{"mahouen_on"});
@@ -439,8 +440,8 @@ TEST(SecretEgg, SendsTheBirdAndResetsTheNestFromTheSecondEgg) {
   enter_secret(kit,
                {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"get_medal_i", 25}, {"now_medal_i", 25}});
   if (HasFatalFailure()) return;
-  auto* bird = receivers.add("all_himitsu.torisan", "ttt", {"egg_on"});
-  receivers.add("all_himitsu", "su", {"mahouen_on"});
+  auto* bird = in_front(receivers.add("all_himitsu.torisan", "ttt", {"egg_on"}));
+  in_front(receivers.add("all_himitsu", "su", {"mahouen_on"}));
   auto* nest = receivers.add("all_himitsu.su", "ttt", {"reset"});
   ASSERT_TRUE(bird && nest);
   rt::Clip* cube = kit.find("all_himitsu");

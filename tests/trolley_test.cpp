@@ -293,7 +293,8 @@ TEST_P(BallRouterRun, HandsOnOnceAndRests) {
   Receivers r(kit);
   Receiver* got = nullptr;
   if (*c.receiver) {
-    if (std::string(c.holder) != "all_himitsu") r.add("all_himitsu", "su", {"stay"});
+    if (std::string(c.holder) != "all_himitsu")
+      secretkit::in_front(r.add("all_himitsu", "su", {"stay"}));
     got = in_front(r.add(c.holder, c.receiver, c.labels));
   }
   if (std::string(c.play) == "marker") {

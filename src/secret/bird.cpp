@@ -2,6 +2,7 @@
 
 #include "clips/palette.h"
 #include "root/game_root.h"
+#include "secret/bird_body.h"
 #include "secret/cube.h"
 #include "secret/secret_names.h"
 #include "secret/trick_host.h"
@@ -25,6 +26,7 @@ const rt::ClipTable& BirdMarker::table() {
                  {29, run(&BirdMarker::perched)}};
     // It flies in from above the cube, on a curve.
     t.motion = {{1, 160, -260}, {6, 160, -260}, {15, 60, -90}, {25}};
+    t.children = {rt::ChildSpec{"ttt", bird_cls::kBody, 1, 29}};
     return t;
   }();
   return t;
@@ -55,6 +57,9 @@ void BirdMarker::perched() {
 std::optional<rt::Rect> BirdMarker::art_bounds() const { return rt::Rect{-26, -34, 52, 36}; }
 
 void BirdMarker::draw(rt::Canvas& c) const {
+  // On an egg flight its body draws the bird in the air.
+  if (const rt::Clip* body = child("ttt").get())
+    if (body->current_frame() > 1 && body->current_frame() < body->total_frames()) return;
   const bool flying = current_frame() < 25;
   // Body, head, beak, eye, tail and a wing up while it flies.
   c.ellipse(0, -14, 18, 12);

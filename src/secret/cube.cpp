@@ -14,6 +14,7 @@
 #include "secret/fishing.h"
 #include "secret/float_machine.h"
 #include "secret/hint_window.h"
+#include "secret/nest.h"
 #include "secret/floor1.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
@@ -98,6 +99,7 @@ std::vector<ChildSpec> children_table() {
   add_fifth_floor_children(out);
   add_small_children(out, kFirstFloorFrom, sf::kFrames);
   add_float_children(out);
+  add_nest_children(out, kBirdFrom, sf::kFrames);
   return out;
 }
 

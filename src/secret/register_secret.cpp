@@ -19,6 +19,7 @@
 #include "secret/level_display.h"
 #include "secret/level_up_button.h"
 #include "secret/medal_gauge.h"
+#include "secret/nest.h"
 #include "secret/panel.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
@@ -72,6 +73,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_fifth_floor_clips(r);
   register_small_clips(r);
   register_float_clips(r);
+  register_egg_clips(r);
 }
 
 }  // namespace game

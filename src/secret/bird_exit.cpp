@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <cmath>
+
+#include "secret/bird_body.h"
+
+namespace game::bird_exit {
+
+namespace {
+double number(const rt::Value& v) {
+  const double d = v.to_number();
+  return std::isnan(d) ? 0 : d;
+}
+
+int any_exit(rt::Random& random) { return 1 + static_cast<int>(random.draw(4)); }
+
+// Exit `to` with odds num/den, otherwise any exit (which may be `to` again).
+int odds(uint32_t num, uint32_t den, int to, rt::Random& random) {
+  return random.draw(den) < num ? to : any_exit(random);
+}
+
+int key_found_chest_closed(const Facts& f, rt::Random& random) {
+  if (f.slide_lvl == 0)
+    return giant_size(f.akuma_lvl) == 5 ? odds(1, 2, 2, random) : odds(1, 3, 3, random);
+  if (f.suigen == 1) {
+    const int e = any_exit(random);
+    return e == 3 ? 1 : e;
+  }
+  return odds(1, 3, 1, random);
+}
+
+// Sideways with water: the cannon's exit is drawn again while the chest has
+// recoloured few balls, and the float machine gets a second chance.
+int sideways_with_water(const Facts& f, rt::Random& random) {
+  int e = any_exit(random);
+  if (e == 3) {
+    if (f.takarabako_i == 0 || f.ball_max_i >= 8)
+      e = any_exit(random);
+    else if (f.takarabako_i + random.draw(3) <= 2)
+      e = any_exit(random);
+  }
+  if (e != 3 && e != 1 && random.draw(4) == 0) e = 1;
+  return e;
+}
+}  // namespace
+
+double giant_size(double akuma_lvl) { return std::clamp(std::floor(akuma_lvl), 1.0, 5.0); }
+
+Facts facts_of(const rt::Store& medal, const rt::Clip& cube, double ki_max_lvl) {
+  Facts f;
+  f.key_get = number(medal.get("key_get"));
+  f.takara_get = number(medal.get("takara_get"));
+  f.slide_lvl = number(medal.get("slide_lvl"));
+  f.akuma_lvl = giant_size(number(medal.get("akuma_lvl")));
+  f.suigen = number(medal.get("suigen"));
+  f.lever_ichi = number(medal.get("lever_ichi"));
+  f.ao_kuro_ok = number(medal.get("ao_kuro_ok"));
+  f.ball_max_i = number(medal.get("ball_max_i"));
+  f.ki_now_lvl = number(medal.get("ki_now_lvl"));
+  f.momo_now_lvl = number(medal.get("momo_now_lvl"));
+  f.shokubutsu_i = number(medal.get("shokubutsu_i"));
+  f.ki_max_lvl = ki_max_lvl;
+  f.takarabako_i = number(cube.get("takarabako_i"));
+  f.kawa_1F_ok = number(cube.get("kawa_1F_ok"));
+  return f;
+}
+
+int pick(const Facts& f, rt::Random& random) {
+  const bool ki_full = f.ki_now_lvl >= f.ki_max_lvl;
+  const bool both_full = f.ao_kuro_ok == 1;
+  const double giant = giant_size(f.akuma_lvl);
+  if (f.key_get == 0) return odds(3, 5, 4, random);
+  if (f.takara_get == 0) return key_found_chest_closed(f, random);
+  if (f.suigen == 1 && f.slide_lvl == 0 && f.lever_ichi == 0) return odds(1, 2, 4, random);
+  if (f.suigen == 1 && f.slide_lvl == 1 && !both_full) return sideways_with_water(f, random);
+  if (ki_full && giant < 5 && f.slide_lvl == 0 && !both_full) return odds(1, 2, 3, random);
+  if (f.slide_lvl != 0 && !both_full) {
+    if (random.draw(4) == 0) return 1;
+    const int e = any_exit(random);
+    return f.slide_lvl != 2 && e == 3 && ki_full ? any_exit(random) : e;
+  }
+  if (f.kawa_1F_ok == 1 && f.momo_now_lvl < 6 && both_full)
+    return random.draw(15) <= f.ball_max_i ? 4 : any_exit(random);
+  if (ki_full && !both_full && giant >= 5 && f.slide_lvl == 0) return odds(1, 2, 2, random);
+  const int e = any_exit(random);
+  return !ki_full && e == 3 && f.shokubutsu_i >= 3 ? any_exit(random) : e;
+}
+
+}  // namespace game::bird_exit
