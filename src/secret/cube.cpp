@@ -13,6 +13,7 @@
 #include "secret/floor1.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
+#include "secret/slide_base.h"
 #include "secret/trolley.h"
 #include "secret/slide_moves.h"
 #include "secret/walls.h"
@@ -88,6 +89,7 @@ std::vector<ChildSpec> children_table() {
   for (ChildSpec& c : hint_window_children({{7, 374}, {382, 540}}, {240, 0})) out.push_back(c);
   add_first_floor_children(out, kFirstFloorFrom, sf::kFrames);
   add_trolley_children(out, kFirstFloorFrom, sf::kFrames);
+  add_slide_base_children(out, kFirstFloorFrom, sf::kFrames);
   return out;
 }
 

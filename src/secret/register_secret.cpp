@@ -18,6 +18,7 @@
 #include "secret/panel.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
+#include "secret/slide_base.h"
 #include "secret/slide_moves.h"
 #include "secret/trolley.h"
 #include "secret/water.h"
@@ -62,6 +63,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_fishing_clips(r);
   register_floor1_clips(r);
   register_trolley_clips(r);
+  register_slide_base_clips(r);
 }
 
 }  // namespace game
