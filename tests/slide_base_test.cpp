@@ -140,6 +140,7 @@ struct SitOutCase {
   const char* name;
   int kawa_1F;
   bool stand3_in;  // stand 3 takes part: it blinks and moves
+  bool never_told;  // the cube holds no position for stand 3 when the shuffle starts
 };
 
 class StandThree : public ::testing::TestWithParam<SitOutCase> {};
@@ -151,6 +152,7 @@ TEST_P(StandThree, TakesPartOnlyWithoutTheRiver) {
   GameKit kit;
   enter_secret(kit, level1({{"slide3_ichi", 1}}));
   kit.root().S_medal().set("kawa_1F", c.kawa_1F);  // after the build's repair
+  if (c.never_told) kit.find(kCube)->set("slide3_ichi", Value());
   const Shuffled s = shuffle(kit);
   EXPECT_EQ(s.stand3_blinked, c.stand3_in);
   const Value k1 = kit.find(kBase)->get("k1");
@@ -167,8 +169,9 @@ TEST_P(StandThree, TakesPartOnlyWithoutTheRiver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slides, StandThree,
-                         ::testing::Values(SitOutCase{"river_sits_out", 1, false},
-                                           SitOutCase{"dry_takes_part", 0, true}),
+                         ::testing::Values(SitOutCase{"river_sits_out", 1, false, false},
+                                           SitOutCase{"river_never_told", 1, false, true},
+                                           SitOutCase{"dry_takes_part", 0, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
