@@ -262,7 +262,8 @@ TEST_P(FirstLevelUp, RaisesTheCubeScoresAndTurnsTheButton) {
   const auto log = kit.sound.take_log();
   for (const char* bounce : {"bound1", "bound2", "bound3"})
     EXPECT_EQ(count(log, bounce), 3) << bounce;
-  EXPECT_EQ(count(log, "lv_up"), 7);  // the first floor's characters and pots, and the trolley, are born
+  // The first floor's characters and pots, the trolley and its three slide stands are born.
+  EXPECT_EQ(count(log, "lv_up"), 10);
   EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(1));
   EXPECT_EQ(kit.root().local_himitsu_lvl, 1u);
   EXPECT_EQ(medal(kit, "next_lvl"), Value(10));
