@@ -263,9 +263,9 @@ TEST_P(FirstLevelUp, RaisesTheCubeScoresAndTurnsTheButton) {
   const auto log = kit.sound.take_log();
   for (const char* bounce : {"bound1", "bound2", "bound3"})
     EXPECT_EQ(count(log, bounce), 3) << bounce;
-  // The first floor's characters and pots, the trolley, the bridge, the six
-  // turntables and the rail track are born.
-  EXPECT_EQ(count(log, "lv_up"), 15);
+  // The first floor's characters and pots, the trolley, its three slide stands,
+  // the bridge, the six turntables and the rail track are born.
+  EXPECT_EQ(count(log, "lv_up"), 18);
   EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(1));
   EXPECT_EQ(kit.root().local_himitsu_lvl, 1u);
   EXPECT_EQ(medal(kit, "next_lvl"), Value(10));

@@ -19,6 +19,7 @@
 #include "secret/secret_names.h"
 #include "secret/sky.h"
 #include "secret/small_clips.h"
+#include "secret/slide_base.h"
 #include "secret/trolley.h"
 #include "secret/slide_moves.h"
 #include "secret/walls.h"
@@ -100,6 +101,7 @@ std::vector<ChildSpec> children_table() {
   add_small_children(out, kFirstFloorFrom, sf::kFrames);
   add_float_children(out);
   add_nest_children(out, kBirdFrom, sf::kFrames);
+  add_slide_base_children(out, kFirstFloorFrom, sf::kFrames);
   return out;
 }
 

@@ -24,6 +24,7 @@
 #include "secret/secret_names.h"
 #include "secret/sky.h"
 #include "secret/small_clips.h"
+#include "secret/slide_base.h"
 #include "secret/slide_moves.h"
 #include "secret/trolley.h"
 #include "secret/water.h"
@@ -74,6 +75,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_small_clips(r);
   register_float_clips(r);
   register_egg_clips(r);
+  register_slide_base_clips(r);
 }
 
 }  // namespace game
