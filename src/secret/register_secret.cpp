@@ -15,6 +15,7 @@
 #include "secret/level_display.h"
 #include "secret/level_up_button.h"
 #include "secret/medal_gauge.h"
+#include "secret/monster.h"
 #include "secret/panel.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
@@ -62,6 +63,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_fishing_clips(r);
   register_floor1_clips(r);
   register_trolley_clips(r);
+  register_nest_monster_clips(r);
 }
 
 }  // namespace game
