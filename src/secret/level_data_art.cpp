@@ -47,8 +47,9 @@ void LevelDataPanel::draw(rt::Canvas& c) const {
   c.rect(-480, -800, 1440, 2400);
   c.fill(palette::kShade);
   const bool picker = f > kAll;
-  const rt::Rect title{lay::kTitleAt.x - 170, lay::kTitleAt.y - 28, 340, 56};
-  draw_plate(c, title, {palette::kPaper, palette::kInk, 22},
+  const rt::Rect title{lay::kTitleAt.x + lay::kTitleBox.x, lay::kTitleAt.y + lay::kTitleBox.y,
+                      lay::kTitleBox.w, lay::kTitleBox.h};
+  draw_plate(c, title, {palette::kPaper, palette::kInk, 20},
              picker ? in_language(*this, "モンスターをえらんでね", "PICK A MONSTER")
                     : in_language(*this, "レベルデータ", "LEVEL DATA"));
   const rt::Rect close{lay::kCloseAt.x + lay::kCloseBox.x, lay::kCloseAt.y + lay::kCloseBox.y,
@@ -81,6 +82,17 @@ void CardBacking::draw(rt::Canvas& c) const {
     const double glow = 0.5 + 0.5 * std::sin((current_frame() - 2) / 32.0 * 2 * M_PI * 2);
     c.rounded_rect(box.x - 2, box.y - 2, box.w + 4, box.h + 4, 12);
     c.stroke(Color::hex(0xF5A300, 0.25 + 0.75 * glow), 4);
+  }
+  // A band in the card's colour, so every card of the overview says whose it is.
+  const rt::Clip* card = parent();
+  if (const EggColour* e = card ? egg_colour(card->get("ball_color").to_text()) : nullptr) {
+    c.save();
+    c.rounded_rect(box.x, box.y, box.w, box.h, 10);
+    c.clip();
+    c.rect(box.x, box.y, 12, box.h);
+    c.fill(e->body, true);
+    c.stroke(e->dark, 1.5);
+    c.restore();
   }
   c.text("EXP", {-44, 4, 38, 20}, {13, Color::hex(0x5A6070), rt::Align::kLeft, true});
 }

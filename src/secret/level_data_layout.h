@@ -13,12 +13,14 @@ inline constexpr rt::Rect kOpenBox{-17, -17, 34, 34};
 inline constexpr rt::Rect kCardBox{-85, -26, 170, 52};
 inline constexpr rt::Rect kReducedBox{-50, -17, 100, 34};
 
-// On the stage: two columns of five, a title above and the close button below.
+// On the stage, clear of the secret panel below the cube: two columns of five
+// under a title, with the close button beside the title.
 inline constexpr double kGridX[] = {130, 350};
-inline constexpr double kGridTop = 200, kGridStep = 82;
-inline constexpr rt::Point kTitleAt{240, 120};
-inline constexpr rt::Point kCloseAt{240, 625};
-inline constexpr rt::Rect kCloseBox{-70, -24, 140, 48};
+inline constexpr double kGridTop = 172, kGridStep = 78;
+inline constexpr rt::Point kTitleAt{172, 100};
+inline constexpr rt::Rect kTitleBox{-150, -28, 300, 56};
+inline constexpr rt::Point kCloseAt{395, 100};
+inline constexpr rt::Rect kCloseBox{-62, -26, 124, 52};
 inline constexpr rt::Rect kPickBox{-100, -34, 200, 68};
 
 inline rt::Point grid_cell(int i) { return {kGridX[i % 2], kGridTop + (i / 2) * kGridStep}; }

@@ -35,8 +35,9 @@ const rt::ClipTable& Monster::table() {
     }
     t.labels.emplace_back("non", kLeave);
     t.scripts = {{1, run(&Monster::show_colour)}, {kFrames, run(&Monster::come_back)}};
-    t.children.push_back(ChildSpec{"lvl_data", level_data_cls::kPanel, 1, kFrames});
+    // The arrows stand behind the level data, whose overview covers them.
     t.children.push_back(ChildSpec{"yazirushi", monster_cls::kArrows, 1, kFrames});
+    t.children.push_back(ChildSpec{"lvl_data", level_data_cls::kPanel, 1, kFrames});
     return t;
   }();
   return t;
