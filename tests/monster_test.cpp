@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "monster_kit.h"
+#include "runtime/trace.h"
 
 using monsterkit::label;
 using monsterkit::level6;
@@ -313,6 +314,37 @@ TEST(MonsterForms, SparkleLoopsOnlyOnTheStage) {
   loose->goto_and_play(30);
   EXPECT_EQ(loose->current_frame(), 30);
   EXPECT_FALSE(loose->is_playing());
+}
+
+}  // namespace
+
+namespace {
+
+// A ball colour that is no colour key, or an unknown browse direction, is traced
+// and changes nothing.
+TEST(Monster, BadColourOrDirectionIsTracedNotShown) {
+  MonsterBench b;
+  b.enter(level6({{"normal_now_lvl", 3}}), "violet");
+  std::vector<std::string> lines;
+  auto previous = rt::set_trace_sink([&](std::string_view l) { lines.emplace_back(l); });
+  b.show_monster();
+  EXPECT_EQ(b.monster->current_frame(), 1);
+  EXPECT_EQ(b.ppp(), nullptr);
+  b.cube->set("ball_color", "normal");
+  b.monster->goto_and_stop("non");
+  b.monster->goto_and_play(79);
+  b.kit.ticks(2);
+  ASSERT_EQ(b.ppp()->current_frame(), 3);
+  b.monster->browse_F("sideways");
+  EXPECT_EQ(b.ppp()->current_frame(), 3);
+  rt::set_trace_sink(std::move(previous));
+  auto names = [&](const char* what) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(names("violet"));
+  EXPECT_TRUE(names("sideways"));
+  EXPECT_EQ(b.kit.stage->table_faults, 0);
 }
 
 }  // namespace
