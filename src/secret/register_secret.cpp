@@ -20,6 +20,7 @@
 #include "secret/level_up_button.h"
 #include "secret/medal_gauge.h"
 #include "secret/nest.h"
+#include "secret/monster.h"
 #include "secret/panel.h"
 #include "secret/secret_names.h"
 #include "secret/sky.h"
@@ -76,6 +77,7 @@ void register_secret_clips(rt::ClipRegistry& r) {
   register_float_clips(r);
   register_egg_clips(r);
   register_slide_base_clips(r);
+  register_nest_monster_clips(r);
 }
 
 }  // namespace game
