@@ -7,6 +7,7 @@
 
 #include "runtime/random.h"
 #include "secret/bird_body.h"
+#include "support/memory_store.h"
 
 namespace {
 
@@ -108,8 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Bird, ExitOdds, ::testing::ValuesIn(kCases),
 
 // The giant's size is read in 1..5, whatever a restore wrote.
 TEST(BirdExit, ReadsTheGiantInItsRange) {
-  for (auto [stored, read] : {std::pair{0.0, 1.0}, {-3.0, 1.0}, {3.0, 3.0}, {5.0, 5.0}, {9.0, 5.0}})
-    EXPECT_EQ(game::bird_exit::giant_size(stored), read) << stored;
+  support::MemoryStore medal("medal");
+  const rt::Clip cube;
+  for (auto [stored, read] : {std::pair{0.0, 1.0}, {-3.0, 1.0}, {3.0, 3.0}, {5.0, 5.0}, {9.0, 5.0}}) {
+    medal.set("akuma_lvl", rt::Value(stored));
+    EXPECT_EQ(game::bird_exit::facts_of(medal, cube, 5).akuma_lvl, read) << stored;
+  }
   // A giant stored above 5 counts as full: the key-found rule gives exit 2 its odds.
   Facts f = key_open();
   f.takara_get = 0, f.akuma_lvl = 9;

@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Bird, EggFlight,
                                   std::to_string(info.param.second);
                          });
 
-// Waits for the floors' machines: every route must carry the ball to the nest.
-TEST(EggSweep, DISABLED_EveryEggEndsInTheNest) {
+// Every route carries the ball to the nest.
+TEST(EggSweep, EveryEggEndsInTheNest) {
   for (int slide = 0; slide <= 2; ++slide)
     for (int water = 0; water <= 1; ++water)
       for (int lever = 0; lever <= 1; ++lever)

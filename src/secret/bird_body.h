@@ -29,8 +29,6 @@ struct Facts {
   double takarabako_i = 0, kawa_1F_ok = 0;  // the cube's
 };
 Facts facts_of(const rt::Store& medal, const rt::Clip& cube, double ki_max_lvl);
-// The giant's size as the pick reads it, kept in 1..5.
-double giant_size(double akuma_lvl);
 int pick(const Facts& f, rt::Random& random);
 }  // namespace bird_exit
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "secret/bird_body.h"
+#include "secret/giant_level.h"
 
 namespace game::bird_exit {
 
@@ -20,7 +21,7 @@ int odds(uint32_t num, uint32_t den, int to, rt::Random& random) {
 
 int key_found_chest_closed(const Facts& f, rt::Random& random) {
   if (f.slide_lvl == 0)
-    return giant_size(f.akuma_lvl) == 5 ? odds(1, 2, 2, random) : odds(1, 3, 3, random);
+    return f.akuma_lvl >= kGiantMaxLevel ? odds(1, 2, 2, random) : odds(1, 3, 3, random);
   if (f.suigen == 1) {
     const int e = any_exit(random);
     return e == 3 ? 1 : e;
@@ -43,14 +44,12 @@ int sideways_with_water(const Facts& f, rt::Random& random) {
 }
 }  // namespace
 
-double giant_size(double akuma_lvl) { return std::clamp(std::floor(akuma_lvl), 1.0, 5.0); }
-
 Facts facts_of(const rt::Store& medal, const rt::Clip& cube, double ki_max_lvl) {
   Facts f;
   f.key_get = number(medal.get("key_get"));
   f.takara_get = number(medal.get("takara_get"));
   f.slide_lvl = number(medal.get("slide_lvl"));
-  f.akuma_lvl = giant_size(number(medal.get("akuma_lvl")));
+  f.akuma_lvl = akuma_level(medal.get("akuma_lvl"));
   f.suigen = number(medal.get("suigen"));
   f.lever_ichi = number(medal.get("lever_ichi"));
   f.ao_kuro_ok = number(medal.get("ao_kuro_ok"));
@@ -67,12 +66,11 @@ Facts facts_of(const rt::Store& medal, const rt::Clip& cube, double ki_max_lvl) 
 int pick(const Facts& f, rt::Random& random) {
   const bool ki_full = f.ki_now_lvl >= f.ki_max_lvl;
   const bool both_full = f.ao_kuro_ok == 1;
-  const double giant = giant_size(f.akuma_lvl);
   if (f.key_get == 0) return odds(3, 5, 4, random);
   if (f.takara_get == 0) return key_found_chest_closed(f, random);
   if (f.suigen == 1 && f.slide_lvl == 0 && f.lever_ichi == 0) return odds(1, 2, 4, random);
   if (f.suigen == 1 && f.slide_lvl == 1 && !both_full) return sideways_with_water(f, random);
-  if (ki_full && giant < 5 && f.slide_lvl == 0 && !both_full) return odds(1, 2, 3, random);
+  if (ki_full && f.akuma_lvl < kGiantMaxLevel && f.slide_lvl == 0 && !both_full) return odds(1, 2, 3, random);
   if (f.slide_lvl != 0 && !both_full) {
     if (random.draw(4) == 0) return 1;
     const int e = any_exit(random);
@@ -80,7 +78,7 @@ int pick(const Facts& f, rt::Random& random) {
   }
   if (f.kawa_1F_ok == 1 && f.momo_now_lvl < 6 && both_full)
     return random.draw(15) <= f.ball_max_i ? 4 : any_exit(random);
-  if (ki_full && !both_full && giant >= 5 && f.slide_lvl == 0) return odds(1, 2, 2, random);
+  if (ki_full && !both_full && f.akuma_lvl >= kGiantMaxLevel && f.slide_lvl == 0) return odds(1, 2, 2, random);
   const int e = any_exit(random);
   return !ki_full && e == 3 && f.shokubutsu_i >= 3 ? any_exit(random) : e;
 }

@@ -40,31 +40,31 @@ void register_fifth_floor_clips(rt::ClipRegistry& r) {
   r.add<VolcanoMarker>();
   r.add<VolcanoBody>();
   r.add(fc::kCannonState,
-        [] { return std::make_shared<StatePicture>(StatePicture::cannon(), false); });
-  r.add(fc::kSitState, [] { return std::make_shared<StatePicture>(StatePicture::seat(), true); });
+        [] { return std::make_shared<CannonSeatPicture>(CannonSeatPicture::cannon(), false); });
+  r.add(fc::kSitState, [] { return std::make_shared<CannonSeatPicture>(CannonSeatPicture::seat(), true); });
 }
 
 // ---- ___大砲_721 and ___座る_738 ------------------------------------------------------------
 
-rt::ClipTable StatePicture::state_table(const char* cls) {
+rt::ClipTable CannonSeatPicture::state_table(const char* cls) {
   rt::ClipTable t;
   t.class_name = cls;
   t.frames = 2;
-  t.scripts = {{1, run(&StatePicture::choose)}};
+  t.scripts = {{1, run(&CannonSeatPicture::choose)}};
   return t;
 }
 
-const rt::ClipTable& StatePicture::cannon() {
+const rt::ClipTable& CannonSeatPicture::cannon() {
   static const rt::ClipTable t = state_table(fc::kCannonState);
   return t;
 }
-const rt::ClipTable& StatePicture::seat() {
+const rt::ClipTable& CannonSeatPicture::seat() {
   static const rt::ClipTable t = state_table(fc::kSitState);
   return t;
 }
 
 // Frame 1: the cannon aims at the giant (no slide) / the giant is full; else frame 2.
-void StatePicture::choose() {
+void CannonSeatPicture::choose() {
   GameRoot* root = root_of(*this);
   if (!root) return stop();
   const bool first =

@@ -203,11 +203,11 @@ class VolcanoBody : public rt::Clip {
 
 // ___大砲_721 and ___座る_738: two-frame pictures of the cannon's aim and the
 // seat on the full giant, chosen when they are made.
-class StatePicture : public rt::Clip {
+class CannonSeatPicture : public rt::Clip {
  public:
   static const rt::ClipTable& cannon();
   static const rt::ClipTable& seat();
-  StatePicture(const rt::ClipTable& t, bool seat) : rt::Clip(t), seat_(seat) {}
+  CannonSeatPicture(const rt::ClipTable& t, bool seat) : rt::Clip(t), seat_(seat) {}
   void draw(rt::Canvas& c) const override;
 
  private:

@@ -256,7 +256,7 @@ void VolcanoMarker::draw(rt::Canvas& c) const {
 
 // ---- the state pictures ------------------------------------------------------------------------
 
-void StatePicture::draw(rt::Canvas& c) const {
+void CannonSeatPicture::draw(rt::Canvas& c) const {
   const bool first = current_frame() == 1;
   if (seat_) {  // a stool by the giant; its keeper sits on it while the giant is full
     c.rect(-5, -6, 10, 2);
