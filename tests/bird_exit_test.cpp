@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Bird, ExitOdds, ::testing::ValuesIn(kCases),
 TEST(BirdExit, ReadsTheGiantInItsRange) {
   support::MemoryStore medal("medal");
   const rt::Clip cube;
-  for (auto [stored, read] : {std::pair{0.0, 1.0}, {-3.0, 1.0}, {3.0, 3.0}, {5.0, 5.0}, {9.0, 5.0}}) {
+  for (auto [stored, read] :
+       {std::pair{0.0, 1.0}, {-3.0, 1.0}, {3.0, 3.0}, {5.0, 5.0}, {9.0, 5.0}}) {
     medal.set("akuma_lvl", rt::Value(stored));
     EXPECT_EQ(game::bird_exit::facts_of(medal, cube, 5).akuma_lvl, read) << stored;
   }

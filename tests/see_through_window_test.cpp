@@ -107,29 +107,19 @@ TEST(WindowRest, KeyShownAtTheBuildOnlyWhileMissing) {
   }
 }
 
-// The router in the window is a picture: a trick placed there rests built at
-// once and registers nothing with the cube (the cube's own router does).
+// The router in the window is a picture: it rests built at once and registers
+// nothing with the cube (the cube's own router does).
 TEST(WindowRest, TrickInsideRestsBuiltUnregistered) {
   GameKit kit;
   enter_secret(kit, level2({}));
   if (HasFatalFailure()) return;
-  static const rt::ClipTable table = [] {
-    rt::ClipTable t;
-    t.class_name = "test_window_trick";
-    t.frames = 20;
-    t.scripts = {{1, [](rt::Clip& c) { game::trick_load(c); }},
-                 {20, [](rt::Clip& c) { c.stop(); }}};
-    return t;
-  }();
-  kit.registry.add(table.class_name, [] { return std::make_shared<rt::Clip>(table); });
-  auto trick = kit.stage->make_clip(table.class_name);
-  trick->set_name("kadou");
-  kit.find(kWindow)->add_child(trick);
-  kit.ticks(2);
+  rt::Clip* router = kit.find(kWindow + ".kadou");
+  ASSERT_TRUE(router);
+  EXPECT_EQ(router->class_name(), game::float_cls::kMovableRouter);
   EXPECT_TRUE(kit.find(kCube)->get("trick_array").as_list()->empty());
-  EXPECT_EQ(trick->current_frame(), 20);
-  EXPECT_FALSE(trick->is_playing());
-  EXPECT_TRUE(trick->visible());
+  EXPECT_EQ(router->current_frame(), 20);
+  EXPECT_FALSE(router->is_playing());
+  EXPECT_TRUE(router->visible());
 }
 
 // ---- the key scene ------------------------------------------------------------------------

@@ -70,7 +70,8 @@ int pick(const Facts& f, rt::Random& random) {
   if (f.takara_get == 0) return key_found_chest_closed(f, random);
   if (f.suigen == 1 && f.slide_lvl == 0 && f.lever_ichi == 0) return odds(1, 2, 4, random);
   if (f.suigen == 1 && f.slide_lvl == 1 && !both_full) return sideways_with_water(f, random);
-  if (ki_full && f.akuma_lvl < kGiantMaxLevel && f.slide_lvl == 0 && !both_full) return odds(1, 2, 3, random);
+  if (ki_full && f.akuma_lvl < kGiantMaxLevel && f.slide_lvl == 0 && !both_full)
+    return odds(1, 2, 3, random);
   if (f.slide_lvl != 0 && !both_full) {
     if (random.draw(4) == 0) return 1;
     const int e = any_exit(random);
@@ -78,7 +79,8 @@ int pick(const Facts& f, rt::Random& random) {
   }
   if (f.kawa_1F_ok == 1 && f.momo_now_lvl < 6 && both_full)
     return random.draw(15) <= f.ball_max_i ? 4 : any_exit(random);
-  if (ki_full && !both_full && f.akuma_lvl >= kGiantMaxLevel && f.slide_lvl == 0) return odds(1, 2, 2, random);
+  if (ki_full && !both_full && f.akuma_lvl >= kGiantMaxLevel && f.slide_lvl == 0)
+    return odds(1, 2, 2, random);
   const int e = any_exit(random);
   return !ki_full && e == 3 && f.shokubutsu_i >= 3 ? any_exit(random) : e;
 }
