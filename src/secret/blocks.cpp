@@ -36,6 +36,25 @@ constexpr Stone kStones[kKinds] = {
 };
 }  // namespace
 
+void rest_listed_built(rt::Clip& host) {
+  const auto take = [&host](const char* field) {
+    rt::List names;
+    if (const auto list = host.get(field).as_list()) {
+      names = std::move(*list);
+      list->clear();
+    }
+    return names;
+  };
+  for (const rt::Value& name : take("block_array"))
+    if (rt::Clip* block = find_descendant(host, name.to_text())) block->goto_and_stop("on_stay");
+  for (const rt::Value& name : take("trick_array")) {
+    rt::Clip* trick = host.child(name.to_text()).get();
+    if (!trick) continue;
+    trick->set_visible(true);
+    trick->goto_and_stop(20);
+  }
+}
+
 // ---- Sブロック_all_779 -------------------------------------------------------------
 
 const rt::ClipTable& SecretBlock::table() {

@@ -20,6 +20,10 @@ class BlockHost {
   ~BlockHost() = default;
 };
 
+// Stands every block and trick the host has listed built at once, and empties
+// its lists: blocks at "on_stay", tricks shown on their frame 20.
+void rest_listed_built(rt::Clip& host);
+
 // Sブロック_all_779, named "b" + group, row and column: "on" builds it, "on_stay" shows it built.
 class SecretBlock : public rt::Clip {
  public:

@@ -103,22 +103,7 @@ void SecretCube::block_tanjou_F() {
   prev_frame();
 }
 
-void SecretCube::stay_F() {
-  auto blocks = list_of(*this, "block_array");
-  const rt::List block_names = std::move(*blocks);
-  blocks->clear();
-  for (const Value& name : block_names)
-    if (rt::Clip* block = find_descendant(*this, name.to_text())) block->goto_and_stop("on_stay");
-  auto tricks = list_of(*this, "trick_array");
-  const rt::List trick_names = std::move(*tricks);
-  tricks->clear();
-  for (const Value& name : trick_names) {
-    rt::Clip* trick = child(name.to_text()).get();
-    if (!trick) continue;
-    trick->set_visible(true);
-    trick->goto_and_stop(20);
-  }
-}
+void SecretCube::stay_F() { rest_listed_built(*this); }
 
 // ---- the level-up ending ----------------------------------------------------------
 

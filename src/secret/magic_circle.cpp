@@ -152,19 +152,7 @@ void MagicCircle::t_tanjou_F() {
   goto_and_play("t_on" + std::to_string(root->local_himitsu_lvl + 1));
 }
 
-void MagicCircle::stay_F() {
-  const rt::List blocks = std::move(list_of(*this, "block_array"));
-  list_of(*this, "block_array").clear();
-  for (const Value& name : blocks) child(name.to_text()).goto_and_stop("on_stay");
-  const rt::List tricks = std::move(list_of(*this, "trick_array"));
-  list_of(*this, "trick_array").clear();
-  for (const Value& name : tricks) {
-    rt::Clip* trick = child(name.to_text()).get();
-    if (!trick) continue;
-    trick->set_visible(true);
-    trick->goto_and_stop(20);
-  }
-}
+void MagicCircle::stay_F() { rest_listed_built(*this); }
 
 // ---- the timeline ----------------------------------------------------------------------
 
