@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "nest_kit.h"
 #include "secret_kit.h"
 
 using rt::Value;
@@ -14,6 +15,7 @@ using secretkit::enter_secret;
 using secretkit::frame_of;
 using secretkit::Keys;
 using secretkit::label_of;
+using secretkit::medal;
 using secretkit::Receiver;
 using secretkit::Receivers;
 using testkit::GameKit;
@@ -78,30 +80,80 @@ TEST(FisherRuns, DownToThePondAndBack) {
 
 struct LineCase {
   const char* name;
-  int suigen;
+  int suigen, slide_lvl;
   Labels cloud;
 };
 
 class FisherLine : public ::testing::TestWithParam<LineCase> {};
 
-// A ball from the bird: with a dry source the line hands it to the right cloud once.
-TEST_P(FisherLine, BallGoesToTheCloudOnlyWithADrySource) {
+// A ball from the bird: the fisher up top hands it to the right cloud once,
+// full source or not; only a fisher down by flowing water keeps no line out.
+TEST_P(FisherLine, BallGoesToTheCloudUnlessTheFisherIsAtThePond) {
+  const LineCase& c = GetParam();
   GameKit kit;
   Receivers receivers(kit);
   enter_secret(
-      kit, {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"suigen", GetParam().suigen}, {"slide_lvl", 1}});
+      kit,
+      {{"himitsu_lvl", 4}, {"next_lvl", 25}, {"suigen", c.suigen}, {"slide_lvl", c.slide_lvl}});
   if (HasFatalFailure()) return;
   auto* cloud = receivers.add("all_himitsu", "kumo_R", {"ball_on"});
   rt::Clip* body = kit.find("all_himitsu.tsuri.ttt");
   body->goto_and_play("go");
   ASSERT_TRUE(kit.until([&] { return !body->is_playing(); }, 400));
-  EXPECT_EQ(cloud->reached, GetParam().cloud);
+  EXPECT_EQ(cloud->reached, c.cloud);
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Secret, FisherLine,
-                         ::testing::Values(LineCase{"DrySource", 0, {"ball_on"}},
-                                           LineCase{"FullSource", 1, {}}),
+                         ::testing::Values(LineCase{"DrySource", 0, 1, {"ball_on"}},
+                                           LineCase{"FullSourceSideways", 1, 1, {"ball_on"}},
+                                           LineCase{"FullSourceVertical", 1, 2, {"ball_on"}},
+                                           LineCase{"WaterFlowing", 1, 0, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FullSourceCase {
+  const char* name;
+  int slide_lvl, lever_ichi;
+  int slide_after;
+  const char* fisher_after;  // the body's label once the egg has hatched
+};
+
+class FisherBall : public ::testing::TestWithParam<FullSourceCase> {};
+
+// With a full source and the slides out of line, the fisher's ball goes by the
+// real cloud, which puts the slides back, and on down the floors to the nest.
+TEST_P(FisherBall, FullSourceBallReachesTheNest) {
+  const FullSourceCase& c = GetParam();
+  GameKit kit;
+  enter_secret(kit, {{"himitsu_lvl", 5},
+                     {"next_lvl", 30},
+                     {"get_medal_i", 25},
+                     {"now_medal_i", 25},
+                     {"suigen", 1},
+                     {"slide_lvl", c.slide_lvl},
+                     {"lever_ichi", c.lever_ichi}});
+  if (HasFatalFailure()) return;
+  rt::Clip* cube = kit.find("all_himitsu");
+  rt::Clip* cloud = kit.find("all_himitsu.kumo_R");
+  rt::Clip* body = kit.find("all_himitsu.tsuri.ttt");
+  ASSERT_TRUE(cube && cloud && body);
+  cube->set("ball_color", "normal");
+  cube->set("tamago_chu", 1);
+  body->goto_and_play("go");
+  ASSERT_TRUE(kit.until([&] { return cloud->current_label() == "ball_on"; }, 200));
+  ASSERT_TRUE(kit.until([&] { return nestkit::hatch_over(kit); }, 3000));
+  EXPECT_EQ(cube->get("tamago_chu"), Value(0));
+  EXPECT_EQ(medal(kit, "slide_lvl"), Value(c.slide_after));
+  EXPECT_EQ(medal(kit, "suigen"), Value(1));
+  EXPECT_EQ(body->current_label(), c.fisher_after);
+  EXPECT_EQ(label_of(kit, "all_himitsu.tsuri_mae"), c.slide_after == 0 ? "on_stay" : "stay");
+  EXPECT_EQ(kit.stage->table_faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Secret, FisherBall,
+                         ::testing::Values(FullSourceCase{"SidewaysLeverLeft", 1, 0, 0, "non"},
+                                           FullSourceCase{"SidewaysLeverRight", 1, 1, 0, "non"},
+                                           FullSourceCase{"Vertical", 2, 1, 1, "stay"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // After a build every cloud and the sun rest, and only from level 5.

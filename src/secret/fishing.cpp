@@ -6,7 +6,6 @@
 #include "secret/fishing.h"
 
 #include "clips/palette.h"
-#include "root/game_root.h"
 #include "secret/cube.h"
 #include "secret/secret_names.h"
 #include "secret/trick_host.h"
@@ -16,7 +15,6 @@ namespace game {
 
 using rt::ChildSpec;
 using rt::run;
-using rt::Value;
 namespace fc = fishing_cls;
 
 namespace {
@@ -67,9 +65,7 @@ void FishingMarker::register_trick() {
   trick_load(*this);
 }
 
-void FishingMarker::appear() {
-  trick_on(*this);
-}
+void FishingMarker::appear() { trick_on(*this); }
 
 void FishingMarker::built() { stop(); }
 
@@ -109,9 +105,11 @@ void FishingBody::begin() {
   stop();
 }
 
+// Only a fisher already down by flowing water skips the line. A full source
+// with the slides out of line leaves the fisher up top: its ball must still
+// reach the cloud, whose rain-or-straighten run carries it on to the nest.
 void FishingBody::by_the_source() {
-  GameRoot* root = root_of(*this);
-  if (root && root->S_medal().get("suigen") == Value(1)) goto_and_play("go_mizu");
+  if (flows(*this)) goto_and_play("go_mizu");
 }
 
 // The line hands the right cloud a ball.
