@@ -107,31 +107,51 @@ INSTANTIATE_TEST_SUITE_P(Bird, EggFlight,
                                   std::to_string(info.param.second);
                          });
 
-// Every route carries the ball to the nest.
-TEST(EggSweep, EveryEggEndsInTheNest) {
+// One egg under each seed for every slide, water and lever, from the egg
+// button to the end of its hatch.
+void sweep(const Keys& progress, uint64_t seeds) {
   for (int slide = 0; slide <= 2; ++slide)
     for (int water = 0; water <= 1; ++water)
       for (int lever = 0; lever <= 1; ++lever)
-        for (uint64_t seed = 1; seed <= 10; ++seed) {
+        for (uint64_t seed = 1; seed <= seeds; ++seed) {
           SCOPED_TRACE("slide " + std::to_string(slide) + " water " + std::to_string(water) +
                        " lever " + std::to_string(lever) + " seed " + std::to_string(seed));
           testkit::GameKitOptions options;
           options.seed = seed;
           GameKit kit(options);
-          enter_secret(kit, {{"himitsu_lvl", 5},
-                             {"next_lvl", 30},
-                             {"get_medal_i", 25},
-                             {"now_medal_i", 25},
-                             {"slide_lvl", slide},
-                             {"suigen", water},
-                             {"lever_ichi", lever},
-                             {"takara_get", 0}});
-          if (HasFatalFailure()) return;
+          Keys keys = progress;
+          keys["slide_lvl"] = slide;
+          keys["suigen"] = water;
+          keys["lever_ichi"] = lever;
+          enter_secret(kit, keys);
+          if (::testing::Test::HasFatalFailure()) return;
           ASSERT_TRUE(kit.click("panel_himitsu.lvl_up.lvl_up_btn"));
           EXPECT_TRUE(kit.until([&] { return hatch_over(kit); }, 4000));
-          EXPECT_EQ(medal(kit, "himitsu_lvl"), Value(5));
+          EXPECT_EQ(medal(kit, "himitsu_lvl"), progress.at("himitsu_lvl"));
           EXPECT_EQ(kit.find("all_himitsu")->get("tamago_chu"), Value(0));
         }
+}
+
+// Every route carries the ball to the nest.
+TEST(EggSweep, EveryEggEndsInTheNest) {
+  sweep({{"himitsu_lvl", 5},
+         {"next_lvl", 30},
+         {"get_medal_i", 25},
+         {"now_medal_i", 25},
+         {"takara_get", 0}},
+        10);
+}
+
+// At level 6 the first floor's characters pass by the magic circle: the egg
+// still hatches in the nest.
+TEST(EggSweep, EveryEggEndsInTheNestAtTheCircle) {
+  sweep({{"himitsu_lvl", 6},
+         {"next_lvl", 30},
+         {"get_medal_i", 25},
+         {"now_medal_i", 25},
+         {"key_get", 1},
+         {"takara_get", 1}},
+        5);
 }
 
 // ---- pictures -------------------------------------------------------------------------------

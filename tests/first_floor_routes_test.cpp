@@ -79,7 +79,6 @@ TEST_P(Route, CarriesTheBallOnAndEveryoneRests) {
 }
 
 const Labels kHatched = {"ball_in", "hatch"};
-const Labels kCircle = {"ball_in"};
 
 INSTANTIATE_TEST_SUITE_P(
     FirstFloor, Route,
@@ -419,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {},
             {{"shokubutsu1", 0}, {"shokubutsu2", 0}, {"shokubutsu4", 0}, {"shokubutsu_i", 0}}},
-        // From level 6 the routes end at the magic circle: no hatch from the nest.
+        // From level 6 the routes pass by the magic circle and come back to hatch in the nest.
         RouteCase{"MagicCircleByCharacter2",
                   {{"himitsu_lvl", 6}},
                   {},
@@ -427,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ball_mizu1",
                   "mizu",
                   nullptr,
-                  kCircle,
+                  kHatched,
                   {},
                   {},
                   {},
@@ -440,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "taki_kara",
                   "on",
                   nullptr,
-                  kCircle,
+                  kHatched,
                   {},
                   {},
                   {},
@@ -453,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "zimen_L",
                   "on",
                   nullptr,
-                  kCircle,
+                  kHatched,
                   {},
                   {},
                   {},
@@ -466,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "zimen_R",
                   "on",
                   nullptr,
-                  kCircle,
+                  kHatched,
                   {},
                   {},
                   {},

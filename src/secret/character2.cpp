@@ -36,12 +36,12 @@ const rt::ClipTable& Character2::table() {
       if (magic_circle_on(c)) c.goto_and_play("mahouen");
     });
     f[92] = act([](Character2& c) { nest_ball_in(c); });
+    // Back from the magic circle, the ball in the nest: it hatches.
+    t.labels.emplace_back("gouryuu_mahouen", 130);
     f[130] = act([](Character2& c) {
       nest_hatch(c);
       c.goto_and_play("on_stay");
     });
-    t.labels.emplace_back("gouryuu_mahouen", 131);
-    f[139] = play_from("on_stay");
     // To the bedside hand-over; beds 2 and 1 hand over further on.
     t.labels.emplace_back("ball_kadan3", 141);
     f[155] = act([](Character2& c) {

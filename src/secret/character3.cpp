@@ -45,6 +45,8 @@ const rt::ClipTable& Character3::table() {
     f[84] = to_magic_circle("mahouen_mae");
     t.labels.emplace_back("gouryuu_taki_kara", 100);
     f[113] = act([](Character3& c) { nest_ball_in(c); });
+    // Back from the magic circle in front, the ball in the nest: it hatches.
+    t.labels.emplace_back("gouryuu_mahouen_mae", 144);
     f[144] = act([](Character3& c) {
       nest_hatch(c);
       c.goto_and_play("on_stay");
@@ -55,6 +57,8 @@ const rt::ClipTable& Character3::table() {
     t.labels.emplace_back("gouryuu_vanilla", 200);
     f[217] = to_magic_circle("mahouen_ushiro");
     f[249] = act([](Character3& c) { nest_ball_in(c); });
+    // Back from the magic circle behind: it hatches.
+    t.labels.emplace_back("gouryuu_mahouen_ushiro", 279);
     f[279] = act([](Character3& c) {
       nest_hatch(c);
       c.goto_and_play("on_stay");
@@ -78,10 +82,6 @@ const rt::ClipTable& Character3::table() {
     f[467] = send_to_stay("zimen_L");
     f[501] = act([](Character3& c) { nest_ball_in(c); });
     f[528] = play_from("gouryuu_mahouen_ushiro");
-    // Home from the magic circle.
-    t.labels.emplace_back("gouryuu_mahouen_mae", 540);
-    t.labels.emplace_back("gouryuu_mahouen_ushiro", 545);
-    f[555] = play_from("on_stay");
     for (auto& [frame, script] : f) t.scripts.emplace_back(frame, std::move(script));
     return t;
   }();

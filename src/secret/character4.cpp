@@ -50,6 +50,8 @@ const rt::ClipTable& Character4::table() {
       if (magic_circle_on(c)) c.decide_trip();
     });
     f[106] = act([](Character4& c) { nest_ball_in(c); });
+    // Back from the magic circle, the ball in the nest: it hatches.
+    t.labels.emplace_back("gouryuu_mahouen", 135);
     f[135] = act([](Character4& c) {
       nest_hatch(c);
       c.goto_and_play("on_stay");
@@ -57,8 +59,6 @@ const rt::ClipTable& Character4::table() {
     t.labels.emplace_back("mahouen", 150);
     f[171] = act([](Character4& c) { nest_ball_in(c); });
     f[201] = play_from("gouryuu_mahouen");
-    t.labels.emplace_back("gouryuu_mahouen", 202);
-    f[208] = play_from("on_stay");
     // The right ground, and the ball from the gutter in the pot.
     t.labels.emplace_back("ball_zimen_R", 210);
     f[232] = act([](Character4& c) {
