@@ -14,6 +14,7 @@
 
 #include "runtime/random.h"
 #include "secret_kit.h"
+#include "trolley_kit.h"
 
 using rt::Value;
 using secretkit::enter_secret;
@@ -24,6 +25,8 @@ using secretkit::medal;
 using secretkit::Receiver;
 using secretkit::Receivers;
 using testkit::GameKit;
+using trolleykit::named_by_positions;
+using trolleykit::positions;
 namespace td = game::trolley_draws;
 
 namespace {
@@ -180,13 +183,6 @@ struct Trip {
   Keys left_with;                  // the stored positions when the ball left the car
 };
 
-Keys positions(GameKit& kit) {
-  Keys k;
-  for (const char* key : {"slide1_ichi", "slide2_ichi", "slide3_ichi", "suikomi_ichi"})
-    k[key] = medal(kit, key);
-  return k;
-}
-
 // A ball into the car, or none when `ball` is false (the slide base then runs
 // on its own); the shuffle plays the route on, which runs to the other station.
 void ride(GameKit& kit, Trip& trip, int from_station, bool ball = true) {
@@ -327,18 +323,6 @@ TEST(TrolleyTrips, EmptyArrivalFromEitherStation) {
     EXPECT_EQ(trip.hops, 0) << from;
     EXPECT_EQ(takers(trip), std::vector<std::string>{}) << from;
   }
-}
-
-// Whether the store's positions, as they were when the ball left, send it there.
-bool named_by_positions(const std::string& taker, const Keys& at) {
-  auto is = [&](const char* key, int v) { return at.at(key) == Value(v); };
-  if (taker == "ball_kadan1") return is("slide2_ichi", 1);
-  if (taker == "ball_kadan2") return is("slide2_ichi", 0);
-  if (taker == "ball_kadan3") return is("slide1_ichi", 1);
-  if (taker == "ball_kadan4") return is("slide1_ichi", 0);
-  if (taker == "ball_mizu1") return is("slide3_ichi", 0);
-  if (taker == "suction") return is("suikomi_ichi", 1);
-  return taker == "zimen_L";
 }
 
 // Trips from both stations under many seeds with stand 3 in the shuffle:
