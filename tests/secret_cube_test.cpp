@@ -11,6 +11,7 @@
 #include "secret/blocks.h"
 #include "secret/cube.h"
 #include "secret/house.h"
+#include "secret/magic_circle.h"
 #include "secret/secret_names.h"
 #include "secret/walls.h"
 #include "secret_kit.h"
@@ -150,6 +151,9 @@ TEST_P(Rebuild, ShowsTheLevelBuiltAtRest) {
   std::set<std::string> expected, standing;
   for (const auto& b : game::secret_walls::all_blocks())
     if (b.level() <= built) expected.insert(b.name());
+  // From level 6 the magic circle under the nest stands laid too.
+  if (level >= 6)
+    for (const std::string& name : game::circle_block_names()) expected.insert(name);
   std::vector<rt::Clip*> blocks;
   collect_blocks(*cube, blocks);
   for (rt::Clip* b : blocks) {
