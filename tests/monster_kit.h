@@ -76,6 +76,8 @@ struct MonsterBench {
     cube = kit.find("all_himitsu");
     ASSERT_NE(cube, nullptr);
     cube->set("ball_color", ball_color);
+    // The stand-in takes the real nest's place, so su names one clip.
+    if (rt::Clip* real = cube->child("su").get()) real->remove_from_parent();
     auto nest = std::make_shared<rt::Clip>();
     nest->set_name("su");
     const rt::Point p = cube->global_to_local(kMonsterOnStage);

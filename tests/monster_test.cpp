@@ -246,22 +246,26 @@ TEST(MonsterForms, GrownFormsMouthLeadsTheEyes) {
   rt::Clip* eyes = form->child("me").get();
   EXPECT_EQ(label(eyes), "");  // waiting on frame 1
   ASSERT_TRUE(b.kit.until([&] { return label(mouth) == "on"; }, 30));
+  // The mouth's next turn is a draw of 1 in 10 on the eyes' events, a few hundred
+  // frames apart: watch until it came and the eyes blinked, however the draws fall.
   std::vector<std::string> eye_labels;
   int mouths = 0, kakuritsu_low = 50;
   std::string mouth_was = "on";
-  for (int i = 0; i < 3000; ++i) {
-    b.kit.ticks(1);
-    const std::string l = label(eyes);
-    if (!l.empty() && (eye_labels.empty() || eye_labels.back() != l)) eye_labels.push_back(l);
-    if (label(mouth) == "on" && mouth_was == "stay") ++mouths;
-    mouth_was = label(mouth);
-    kakuritsu_low = std::min(kakuritsu_low, eyes->get("kakuritsu").to_int());
-  }
+  const bool both = b.kit.until(
+      [&] {
+        const std::string l = label(eyes);
+        if (!l.empty() && (eye_labels.empty() || eye_labels.back() != l)) eye_labels.push_back(l);
+        if (label(mouth) == "on" && mouth_was == "stay") ++mouths;
+        mouth_was = label(mouth);
+        kakuritsu_low = std::min(kakuritsu_low, eyes->get("kakuritsu").to_int());
+        return mouths >= 1 &&
+               std::find(eye_labels.begin(), eye_labels.end(), "mabataki") != eye_labels.end();
+      },
+      60000);
+  ASSERT_TRUE(both) << mouths << " mouths, eyes " << eye_labels.size();
   ASSERT_GE(eye_labels.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(eye_labels.begin(), eye_labels.begin() + 3),
             (std::vector<std::string>{"nya_on", "nya_off", "stay"}));
-  EXPECT_NE(std::find(eye_labels.begin(), eye_labels.end(), "mabataki"), eye_labels.end());
-  EXPECT_GE(mouths, 1);
   EXPECT_LT(kakuritsu_low, 50);
   EXPECT_EQ(b.kit.stage->table_faults, 0);
 }

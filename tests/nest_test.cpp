@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "nest_kit.h"
 #include "secret/level_up_button.h"
@@ -24,12 +27,11 @@ using secretkit::label_of;
 using secretkit::medal;
 using testkit::GameKit;
 
-const char* const kColours[] = {"normal", "aka",  "daidai", "ki", "murasaki",
-                                "shiro",  "momo", "sekika", "ao", "kuro"};
-
 Keys at_level(int himitsu) {
   return {{"himitsu_lvl", himitsu}, {"next_lvl", 30}, {"get_medal_i", 25}, {"now_medal_i", 25}};
 }
+
+using Forms = std::vector<int>;
 
 struct HatchCase {
   std::string name;
@@ -38,26 +40,42 @@ struct HatchCase {
   int lvl, exp;          // stored before
   int new_lvl, new_exp;  // stored after
   std::string text;      // the EXP text, "" for none
-  uint32_t score;
+  uint32_t score;        // the hatch's own
   int bursts;
   int ball_max_i;  // after; the cube's build counts the full colours first
+  int form;        // the monster's form when the hatch ends
+  Forms marks;     // the forms whose first showing the hatch marks, in the colour
 };
 
 const HatchCase kHatches[] = {
-    {"FirstNormalEgg", 5, "normal", 0, 0, 1, 1, "EXP+1", 10, 0, 0},
-    {"LevelUpBelowTheCap", 5, "aka", 1, 2, 2, 3, "EXP+1", 10, 1, 0},
-    {"HeldAtThreeBelowTheCircle", 5, "aka", 3, 6, 3, 6, "", 5, 0, 0},
-    {"JumpFromZero", 6, "normal", 0, 0, 4, 10, "EXP+10", 100, 4, 0},
-    {"JumpFromThree", 6, "ki", 3, 6, 4, 10, "EXP+4", 40, 1, 0},
-    {"OnePointAtTheCircle", 6, "normal", 4, 10, 4, 11, "EXP+1", 10, 0, 0},
-    {"YellowTopsAtFive", 6, "ki", 4, 13, 5, 14, "EXP+1", 10, 1, 1},
-    {"BlackTopsAtFive", 6, "kuro", 4, 11, 5, 12, "EXP+1", 10, 1, 1},
-    {"FullYellowGainsNothing", 6, "ki", 5, 14, 5, 14, "", 5, 0, 1},
+    // The first hatch of a colour is its birth: form 1, which marks nothing.
+    {"FirstNormalEgg", 5, "normal", 0, 0, 1, 1, "EXP+1", 10, 0, 0, 1, {}},
+    {"LevelUpBelowTheCap", 5, "aka", 1, 2, 2, 3, "EXP+1", 10, 1, 0, 2, {2}},
+    {"HeldAtThreeBelowTheCircle", 5, "aka", 3, 6, 3, 6, "", 5, 0, 0, 3, {3}},
+    // Each jump step shows the monster at the level it saved.
+    {"JumpFromZero", 6, "normal", 0, 0, 4, 10, "EXP+10", 100, 4, 0, 4, {2, 3, 4}},
+    {"JumpFromThree", 6, "ki", 3, 6, 4, 10, "EXP+4", 40, 1, 0, 4, {4}},
+    {"OnePointAtTheCircle", 6, "normal", 4, 10, 4, 11, "EXP+1", 10, 0, 0, 4, {4}},
+    {"YellowTopsAtFive", 6, "ki", 4, 13, 5, 14, "EXP+1", 10, 1, 1, 5, {5}},
+    {"BlackTopsAtFive", 6, "kuro", 4, 11, 5, 12, "EXP+1", 10, 1, 1, 5, {5}},
+    {"FullYellowGainsNothing", 6, "ki", 5, 14, 5, 14, "", 5, 0, 1, 5, {5}},
     // A restore may leave more EXP than the level holds: the jump keeps it.
-    {"RestoredExpAboveTheJump", 6, "aka", 1, 12, 4, 12, "EXP+0", 5, 3, 0},
+    {"RestoredExpAboveTheJump", 6, "aka", 1, 12, 4, 12, "EXP+0", 5, 3, 0, 4, {2, 3, 4}},
     // A level above the top reads as full and stays as stored.
-    {"RestoredLevelAboveTheTop", 6, "ki", 9, 20, 9, 20, "", 5, 0, 1},
+    {"RestoredLevelAboveTheTop", 6, "ki", 9, 20, 9, 20, "", 5, 0, 1, 5, {5}},
 };
+
+// The once-only marks of the monster's forms that are set, as (colour, form).
+std::set<std::pair<std::string, int>> form_marks(GameKit& kit) {
+  std::set<std::pair<std::string, int>> set;
+  for (const char* colour : game::kEggColours)
+    for (int f = 1; f <= 6; ++f)
+      if (kit.root().S_iroiro().get("s_" + std::string(colour) + std::to_string(f)) == Value(1))
+        set.emplace(colour, f);
+  return set;
+}
+
+uint32_t mark_points(GameKit& kit) { return kit.root().get("ten_mons_lvl_up").to_uint(); }
 
 class Hatch : public ::testing::TestWithParam<HatchCase> {};
 
@@ -70,6 +88,7 @@ TEST_P(Hatch, GivesTheTablesExperience) {
   enter_secret(kit, keys);
   if (HasFatalFailure()) return;
   const uint32_t score = kit.root().local_score;
+  ASSERT_TRUE(form_marks(kit).empty());
   kit.sound.take_log();
   hatch(kit, c.colour);
   if (HasFatalFailure()) return;
@@ -77,7 +96,17 @@ TEST_P(Hatch, GivesTheTablesExperience) {
   EXPECT_EQ(medal(kit, c.colour + "_now_lvl"), Value(c.new_lvl));
   EXPECT_EQ(medal(kit, c.colour + "_now_exp"), Value(c.new_exp));
   EXPECT_EQ(exp_text(kit), c.text);
-  EXPECT_EQ(kit.root().local_score - score, c.score);
+  // The hatch's own score, and the monster's marks for the forms it showed.
+  std::set<std::pair<std::string, int>> marks;
+  for (int f : c.marks) marks.emplace(c.colour, f);
+  EXPECT_EQ(form_marks(kit), marks);
+  EXPECT_EQ(kit.root().local_score - score, c.score + c.marks.size() * mark_points(kit));
+  rt::Clip* monster = kit.find("all_himitsu.su.ttt.monster");
+  ASSERT_TRUE(monster);
+  EXPECT_EQ(monster->current_label(), c.colour);
+  rt::Clip* forms = monster->child("ppp").get();
+  ASSERT_TRUE(forms);
+  EXPECT_EQ(forms->current_frame(), c.form);
   EXPECT_EQ(count(sounds, "lv_up"), c.bursts);
   EXPECT_EQ(count(sounds, "hatch"), 1);
   EXPECT_EQ(medal(kit, "ball_max_i"), Value(c.ball_max_i));
@@ -107,7 +136,7 @@ TEST(NestArrivals, EachRouteLabelHatches) {
 TEST(NestFullCompletion, ScoresOnce) {
   GameKit kit;
   Keys keys = at_level(6);
-  for (const char* c : kColours) keys[std::string(c) + "_now_lvl"] = 6;
+  for (const char* c : game::kEggColours) keys[std::string(c) + "_now_lvl"] = 6;
   keys["ki_now_lvl"] = keys["kuro_now_lvl"] = 5;
   keys["aka_now_lvl"] = 5;
   keys["aka_now_exp"] = 15;
@@ -119,7 +148,10 @@ TEST(NestFullCompletion, ScoresOnce) {
   hatch(kit, "aka");
   if (HasFatalFailure()) return;
   EXPECT_EQ(medal(kit, "ball_max_i"), Value(10));
-  EXPECT_EQ(kit.root().local_score - score, 100000000u + 10);
+  // The red monster's top form shows for the first time and marks it.
+  EXPECT_EQ(form_marks(kit), (std::set<std::pair<std::string, int>>{{"aka", 6}}));
+  const uint32_t mark = mark_points(kit);
+  EXPECT_EQ(kit.root().local_score - score, 100000000u + 10 + mark);
   EXPECT_EQ(kit.root().S_iroiro().get("s_full_comp"), Value(1));
   const auto& calls = kit.online.calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(),
@@ -131,7 +163,7 @@ TEST(NestFullCompletion, ScoresOnce) {
   hatch(kit, "aka");
   if (HasFatalFailure()) return;
   EXPECT_EQ(count(kit.sound.take_log(), "braboo"), 1);
-  EXPECT_EQ(kit.root().local_score - score, 100000000u + 10 + 5);
+  EXPECT_EQ(kit.root().local_score - score, 100000000u + 10 + mark + 5);
   EXPECT_EQ(kit.stage->table_faults, 0);
 }
 
@@ -265,24 +297,6 @@ TEST(NestShowing, TellsTheMonsterTheCircleAndTheRoof) {
     EXPECT_EQ(nestkit::exp_text(kit), "");
     EXPECT_EQ(kit.stage->table_faults, 0);
   }
-}
-
-}  // namespace
-
-namespace {
-
-// Paging over the forms wraps at frame 1 and at the stored level.
-TEST(NestBrowse, PagesWithinTheStoredLevel) {
-  struct Case {
-    int shown, stored;
-    const char* houkou;
-    int to;
-  };
-  for (const Case& c :
-       {Case{1, 4, "ddd", 4}, Case{3, 4, "ddd", 2}, Case{4, 4, "uuu", 1}, Case{2, 4, "uuu", 3},
-        Case{6, 4, "uuu", 1}, Case{1, 0, "ddd", 1}, Case{2, 5, "xxx", 2}})
-    EXPECT_EQ(game::browse_frame(c.shown, c.stored, c.houkou), c.to)
-        << c.shown << " " << c.stored << " " << c.houkou;
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ using rt::Value;
 
 namespace {
 constexpr int kFirstColour = 2;  // the colour labels, in the order of the keys
-constexpr int kLeave = 61;       // "non"
+// "non": short enough that the monster is back, at the level just saved, before
+// the nest body's next jump step 8 frames after it sent the monster off.
+constexpr int kLeave = 75;
 constexpr int kFrames = 80;
 }  // namespace
 

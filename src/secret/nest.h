@@ -54,9 +54,6 @@ HatchResult hatch_rule(const ColourProgress& p, double himitsu_lvl);
 // One more step of the level-6 jump, or nothing when the colour is at level 4.
 bool jump_step(ColourProgress& p);
 
-// The browse arrows' paging over the level forms; wraps at both ends.
-int browse_frame(int shown, int stored_lvl, const std::string& houkou);
-
 void add_nest_children(std::vector<rt::ChildSpec>& out, int from, int last);
 // The bird's egg flight and the nest.
 void register_egg_clips(rt::ClipRegistry& r);

@@ -7,6 +7,7 @@
 #include "root/game_root.h"
 #include "secret/cube.h"
 #include "secret/level_up_button.h"
+#include "secret/monster.h"
 #include "secret/nest.h"
 #include "secret/secret_names.h"
 
@@ -202,20 +203,10 @@ void NestBody::step_shown() {
   goto_and_play("tokushu_on");
 }
 
-// One page of the arrows over the shown colour's forms up to its stored level.
+// One page of the arrows over the shown colour's forms up to its stored level;
+// the monster re-reads the colour into this body and writes its card.
 void NestBody::browse() {
-  GameRoot* root = root_of(*this);
-  SecretCube* cube = cube_of(*this);
-  if (!root || !cube) return;
-  const std::string colour = cube->get("ball_color").to_text();
-  set("ball_color", colour);
-  progress_ = read_progress(*root, colour);
-  set("now_lvl", progress_.now_lvl);
-  set("max_lvl", progress_.max_lvl);
-  set("now_exp", progress_.now_exp);
-  if (rt::Clip* forms = child("monster").child("ppp").get())
-    forms->goto_and_stop(browse_frame(forms->current_frame(), static_cast<int>(progress_.now_lvl),
-                                      get("houkou").to_text()));
+  if (auto* monster = child("monster").as<Monster>()) monster->browse_F(get("houkou").to_text());
 }
 
 void NestBody::clear_last() {

@@ -75,11 +75,4 @@ uint32_t HatchResult::score(uint32_t ten_exp_ari, uint32_t ten_exp_nashi) const 
   return static_cast<uint32_t>(k_num) * ten_exp_ari;
 }
 
-int browse_frame(int shown, int stored_lvl, const std::string& houkou) {
-  const int top = std::max(1, stored_lvl);
-  if (houkou == "ddd") return shown <= 1 ? top : shown - 1;
-  if (houkou == "uuu") return shown >= top ? 1 : shown + 1;
-  return shown;
-}
-
 }  // namespace game
