@@ -1,7 +1,8 @@
 // Eggs played as a player plays them, in the real cube: the egg button, the
 // bird, the route it picks and the hatch in the real nest; then the real
 // monster at the new level with its card, and the next egg bringing the
-// monster anew. At the circle the real arrows page it on the real nest.
+// monster anew, below the circle and at it. At the circle the real arrows page
+// it on the real nest.
 
 #include <gtest/gtest.h>
 
@@ -120,11 +121,14 @@ TEST_P(PlayedEgg, ShowsTheMonsterAndItsCard) {
 }
 
 // One EXP point takes level 1 with 2 EXP to level 2, and a second egg keeps any
-// colour there, whichever route the bird picks and whatever colour it gives.
+// colour there, whichever route the bird picks and whatever colour it gives. At
+// the circle a colour never hatched jumps to level 4 and the next egg keeps it there.
 INSTANTIATE_TEST_SUITE_P(Nest, PlayedEgg,
                          ::testing::Values(PlayedCase{"Seed1", 5, 1, 2, 1, 2},
                                            PlayedCase{"Seed4", 5, 1, 2, 4, 2},
-                                           PlayedCase{"Seed9", 5, 1, 2, 9, 2}),
+                                           PlayedCase{"Seed9", 5, 1, 2, 9, 2},
+                                           PlayedCase{"AtTheCircleSeed2", 6, 0, 0, 2, 4},
+                                           PlayedCase{"AtTheCircleSeed7", 6, 0, 0, 7, 4}),
                          [](const auto& info) { return info.param.name; });
 
 // At the circle a colour never hatched jumps to level 4 and its card shows the
