@@ -296,6 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
         // From station 1 the first crossing turns onto crossing track 4, then front track 1.
         TripCase{"from1_suction_before_bed3", beds(1, 0, 0, 1, 1, 0, 0), "suction", "",
                  at(1, 0, 1)},
+        // A restored 7 reads as down, as the pipe shows it: two steps keep it
+        // down and the car's ball is sucked up.
+        TripCase{"from1_suction_restored_7", plus(beds(1, 0, 0, 1, 1, 0, 0), {{"suikomi_ichi", 7}}),
+                 "suction", "", at(1, 0, 7)},
         TripCase{"from1_bed3", beds(1, 0, 0, 0, 1, 0, 0), "ball_kadan3", "R3", at(1, 0, 0)},
         TripCase{"from1_corner_into_bed4",
                  plus(beds(1, 0, 0, 0, 0, 0, 0), {{"shiro_now_lvl", 6}, {"suikomi_ichi", 1}}),

@@ -34,6 +34,10 @@ inline constexpr const char* kSuction5F = "吸い込み5Fm";    // paip_5F_suiko
 inline constexpr const char* kTile4F = "_4F_紺の四角_縦2";  // shikaku_kon_tate2
 }  // namespace cube_pipe_cls
 
+// The 3F pipe is down over the trolley for any stored `suikomi_ichi` but 0:
+// the pipe, the slide base and the trolley all read it so.
+inline bool suction_down(const rt::Value& suikomi_ichi) { return !(suikomi_ichi == rt::Value(0)); }
+
 // The pipes, the gutter and the 4F tile, each with the floor it stands on.
 void add_pipe_children(std::vector<rt::ChildSpec>& out);
 void register_pipe_clips(rt::ClipRegistry& r);

@@ -7,6 +7,7 @@
 #include "root/game_root.h"
 #include "runtime/stage.h"
 #include "secret/cube.h"
+#include "secret/cube_pipes.h"
 #include "secret/trolley_parts.h"
 
 namespace game {
@@ -89,7 +90,7 @@ ss::Facts SlideBase::facts() const {
   f.station = trolley::station(root);
   f.akuma_lvl = num("akuma_lvl");
   f.slide_lvl = num("slide_lvl");
-  f.suikomi_ichi = num("suikomi_ichi");
+  f.suikomi_ichi = suction_down(m.get("suikomi_ichi")) ? 1 : 0;
   f.shokubutsu1 = num("shokubutsu1");
   f.shokubutsu2 = num("shokubutsu2");
   f.shokubutsu3 = num("shokubutsu3");
@@ -190,7 +191,7 @@ void SlideBase::save_stands() {
   }
   if (ss::toggles_suction(static_cast<int>(get("suikomi_k_org").to_number())))
     root->save_F("S_medal", "suikomi_ichi",
-                 root->S_medal().get("suikomi_ichi") == Value(1) ? 0 : 1);
+                 suction_down(root->S_medal().get("suikomi_ichi")) ? 0 : 1);
 }
 
 void SlideBase::route_on() {

@@ -51,7 +51,7 @@ void SuctionPipe3F::hide_until_shown() {
 void SuctionPipe3F::appear() { cp::appear(*this); }
 
 void SuctionPipe3F::rest() {
-  goto_and_stop(medal_key(*this, "suikomi_ichi") == Value(0) ? "U0" : "D1");
+  goto_and_stop(suction_down(medal_key(*this, "suikomi_ichi")) ? "D1" : "U0");
 }
 
 double SuctionPipe3F::drop_at(int frame) {

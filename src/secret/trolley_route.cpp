@@ -4,6 +4,7 @@
 
 #include "root/game_root.h"
 #include "runtime/stage.h"
+#include "secret/cube_pipes.h"
 #include "secret/trolley.h"
 #include "secret/trolley_parts.h"
 
@@ -58,7 +59,7 @@ void drop(Route& r, const char* mask, const char* receiver) {
   body.goto_and_play("rakka");
 }
 void suction(Route& r) {
-  if (!ball(r) || !is(r, "suikomi_ichi", 1)) return;
+  if (!ball(r) || !suction_down(medal(r, "suikomi_ichi"))) return;
   r.stop();
   trolley::still(r);
   car(r).child("body").goto_and_play("suikomi");
@@ -143,7 +144,8 @@ void f191(Route& r) {
 void f243(Route& r) {
   if (on(r, "sss_tate2")) return hop(r, "R_guruguru", "L_chakuchi");
   if (!ball(r)) return;
-  if (trolley_draws::one_in(2, random(r))) return hop(r, "L_guruguru", "R_chakuchi", "tate2_oku_he");
+  if (trolley_draws::one_in(2, random(r)))
+    return hop(r, "L_guruguru", "R_chakuchi", "tate2_oku_he");
   hop(r, "L_guruguru", "L_chakuchi");
 }
 void f255(Route& r) {
@@ -237,14 +239,14 @@ const rt::ClipTable& TrolleyRoute::table() {
     rt::ClipTable t;
     t.class_name = tc::kRoute;
     t.frames = kRouteFrames;
-    t.labels = {{"R_stay", 32},          {"R_mae1", 50},          {"R_mae1_gouryuu3", 86},
-                {"R_oku1", 104},         {"R_oku2", 155},         {"R_oku2_gouryuu2", 191},
-                {"R_mae2", 231},         {"R_mae2_gouryuu2", 243}, {"R_mae2_gouryuu1", 267},
-                {"tate1_mae_he", 309},   {"tate1_oku_he", 323},   {"tate2_mae_he", 337},
-                {"tate2_oku_he", 351},   {"tate3_mae_he", 369},   {"tate4_mae_he", 413},
-                {"tate4_oku_he", 437},   {"L_mae1", 468},         {"L_mae1_gouryuu3", 480},
-                {"L_oku1", 522},         {"L_oku1_gouryuu4", 564}, {"L_oku2_gouryuu1", 587},
-                {"L_oku2_gouryuu2", 611}, {"L_stay", 657},        {"L_mae2_gouryuu2", 699}};
+    t.labels = {{"R_stay", 32},           {"R_mae1", 50},           {"R_mae1_gouryuu3", 86},
+                {"R_oku1", 104},          {"R_oku2", 155},          {"R_oku2_gouryuu2", 191},
+                {"R_mae2", 231},          {"R_mae2_gouryuu2", 243}, {"R_mae2_gouryuu1", 267},
+                {"tate1_mae_he", 309},    {"tate1_oku_he", 323},    {"tate2_mae_he", 337},
+                {"tate2_oku_he", 351},    {"tate3_mae_he", 369},    {"tate4_mae_he", 413},
+                {"tate4_oku_he", 437},    {"L_mae1", 468},          {"L_mae1_gouryuu3", 480},
+                {"L_oku1", 522},          {"L_oku1_gouryuu4", 564}, {"L_oku2_gouryuu1", 587},
+                {"L_oku2_gouryuu2", 611}, {"L_stay", 657},          {"L_mae2_gouryuu2", 699}};
     t.scripts = {
         {1, frame1},
         {32, f32},
