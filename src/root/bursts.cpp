@@ -79,22 +79,6 @@ void Burst::take_off() {
 
 void Burst::rest() { goto_and_stop("stay"); }
 
-namespace {
-
-void star_path(rt::Canvas& c, double outer, double inner) {
-  for (int i = 0; i < 10; ++i) {
-    double r = i % 2 == 0 ? outer : inner;
-    double a = (i * 36 - 90) * M_PI / 180;
-    if (i == 0)
-      c.move_to(r * std::cos(a), r * std::sin(a));
-    else
-      c.line_to(r * std::cos(a), r * std::sin(a));
-  }
-  c.close_path();
-}
-
-}  // namespace
-
 // A star (a medal: a gold disc with a star) that springs up to its peak inside
 // a widening ring, with its caption on a plate; then it rises and fades.
 void Burst::draw(rt::Canvas& c) const {
@@ -116,10 +100,10 @@ void Burst::draw(rt::Canvas& c) const {
     c.circle(0, 0, 50);
     c.fill(col(0xF5C542), true);
     c.stroke(col(0xB8860B), 4);
-    star_path(c, 32, 14);
+    c.star(0, 0, 32, 14);
     c.fill(col(0xFFF3B0));
   } else {
-    star_path(c, 56, 24);
+    c.star(0, 0, 56, 24);
     c.fill(col(0xFFD23F), true);
     c.stroke(col(0xE4572E), 3);
   }

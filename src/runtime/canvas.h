@@ -2,6 +2,7 @@
 // The drawing interface clips paint their art through. Coordinates are the
 // clip's own space; the renderer sets the transform before each clip draws.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,8 +15,7 @@ struct Color {
   double r = 0, g = 0, b = 0, a = 1;
   // 0xRRGGBB
   static constexpr Color hex(uint32_t rgb, double alpha = 1) {
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0,
-            alpha};
+    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
   }
 };
 
@@ -50,6 +50,15 @@ class Canvas {
   virtual void circle(double cx, double cy, double r) = 0;
   virtual void ellipse(double cx, double cy, double rx, double ry) = 0;
   virtual void arc(double cx, double cy, double r, double from_deg, double to_deg) = 0;
+  // A closed star of `points` tips at r_out and notches at r_in, one tip straight up.
+  void star(double cx, double cy, double r_out, double r_in, int points = 5) {
+    for (int i = 0; i < points * 2; ++i) {
+      const double a = (-90 + i * 180.0 / points) * M_PI / 180, r = i % 2 == 0 ? r_out : r_in;
+      const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+      i == 0 ? move_to(x, y) : line_to(x, y);
+    }
+    close_path();
+  }
   // Fill and stroke consume the path unless keep is set.
   virtual void fill(Color c, bool keep = false) = 0;
   virtual void stroke(Color c, double width, bool keep = false) = 0;

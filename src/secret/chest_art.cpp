@@ -11,17 +11,6 @@ namespace {
 constexpr rt::Color kWood = rt::Color::hex(0x9A5B2E), kWoodDark = rt::Color::hex(0x5E3416);
 constexpr rt::Color kBand = rt::Color::hex(0xF5C542), kBandDark = rt::Color::hex(0xB88A1A);
 
-void star(rt::Canvas& c, double r_out, double r_in, int points) {
-  for (int i = 0; i < points * 2; ++i) {
-    const double a = (-90 + i * 180.0 / points) * M_PI / 180;
-    const double r = i % 2 == 0 ? r_out : r_in;
-    if (i == 0)
-      c.move_to(r * std::cos(a), r * std::sin(a));
-    else
-      c.line_to(r * std::cos(a), r * std::sin(a));
-  }
-  c.close_path();
-}
 }  // namespace
 
 // The chest stands on the origin; the lid turns back on its hinge as it opens.
@@ -78,7 +67,7 @@ void draw_last_medal(rt::Canvas& c, double r) {
   c.circle(0, 0, r);
   c.fill(palette::kGold, true);
   c.stroke(palette::kButtonDark, 2);
-  star(c, r * 0.6, r * 0.26, 5);
+  c.star(0, 0, r * 0.6, r * 0.26, 5);
   c.fill(palette::kAccent);
   c.circle(-r * 0.35, -r * 0.4, r * 0.2);
   c.fill(rt::Color::hex(0xFFFFFF, 0.7));
@@ -116,7 +105,7 @@ void MedalPiece::draw(rt::Canvas& c) const {
   // Sparkles twinkle with their parent's frame; the marker's glint is steady.
   const rt::Clip* p = parent();
   const double r = class_name() == chest_cls::kGlint ? 6 : p && p->current_frame() % 2 == 0 ? 6 : 4;
-  star(c, r, r * 0.3, 4);
+  c.star(0, 0, r, r * 0.3, 4);
   c.fill(rt::Color::hex(0xFFF3B0), true);
   c.stroke(palette::kGold, 1);
 }

@@ -173,12 +173,7 @@ void draw_ladder(rt::Canvas& c, double x, double y, double height) {
 }
 
 void draw_star(rt::Canvas& c, double cx, double cy, double r, rt::Color colour) {
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
-    const double px = cx + std::cos(a) * rr, py = cy + std::sin(a) * rr;
-    i ? c.line_to(px, py) : c.move_to(px, py);
-  }
-  c.close_path();
+  c.star(cx, cy, r, r * 0.45);
   c.fill(colour, true);
   c.stroke(kLine, 0.6);
 }
