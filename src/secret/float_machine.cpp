@@ -35,7 +35,7 @@ rt::MotionKey at(int frame, const double* where = nullptr) {
 void add_float_children(std::vector<ChildSpec>& out) {
   const int last = secret_frames::kFrames;
   out.push_back(ChildSpec{"huyuu", float_cls::kMarker, kFrom, last, {kHomeX, kHomeY}});
-  out.push_back(ChildSpec{"toushimado", float_cls::kWindow, kFrom, last, {-118, 404}});
+  out.push_back(ChildSpec{"toushimado", float_cls::kWindow, kFrom, last, {-118, 358}});
 }
 
 void register_float_clips(rt::ClipRegistry& r) {
