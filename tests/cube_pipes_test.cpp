@@ -13,9 +13,9 @@
 #include "pipes_kit.h"
 
 using pipeskit::kCube;
-using pipeskit::level5;
 using pipeskit::stand_in;
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::Keys;
 using secretkit::label_of;
@@ -46,7 +46,7 @@ class SuctionPipeRest : public ::testing::TestWithParam<PipeRestCase> {};
 TEST_P(SuctionPipeRest, BuiltPipeIsShownWhereTheStoreSays) {
   const PipeRestCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level5({{"suikomi_ichi", c.suikomi_ichi}}));
+  enter_secret(kit, at_level(5, {{"suikomi_ichi", c.suikomi_ichi}}));
   EXPECT_EQ(label_of(kit, kPipe), c.label);
   EXPECT_TRUE(rests(kit, kPipe));
   EXPECT_TRUE(kit.find(kPipe)->visible());
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Pipes, SuctionPipeRest,
 TEST(SuctionPipeSteps, EachPlayMovesOneStepAndStops) {
   for (int start : {0, 1}) {
     GameKit kit;
-    enter_secret(kit, level5({{"suikomi_ichi", start}}));
+    enter_secret(kit, at_level(5, {{"suikomi_ichi", start}}));
     rt::Clip* pipe = kit.find(kPipe);
     const std::vector<int> want_frames =
         start == 0 ? std::vector<int>{32, 39, 32, 39} : std::vector<int>{39, 32, 39, 32};
@@ -87,7 +87,7 @@ TEST(SuctionPipeSteps, EachPlayMovesOneStepAndStops) {
 TEST(SuctionHole, AppearingBringsThePipeIn) {
   for (int ichi : {0, 1}) {
     GameKit kit;
-    enter_secret(kit, level5({{"suikomi_ichi", ichi}}));
+    enter_secret(kit, at_level(5, {{"suikomi_ichi", ichi}}));
     kit.find(kPipe)->goto_and_stop(1);
     ASSERT_FALSE(kit.find(kPipe)->visible());
     kit.find(kHole)->goto_and_play("on");
@@ -101,7 +101,7 @@ TEST(SuctionHole, AppearingBringsThePipeIn) {
 // The slide's shuffle blinks the sleeve and stops it again.
 TEST(SuctionPipeSleeve, BlinksUntilStopped) {
   GameKit kit;
-  enter_secret(kit, level5({}));
+  enter_secret(kit, at_level(5));
   rt::Clip* sleeve = kit.find(kPipe + ".ttt");
   sleeve->goto_and_play("tenmetsu");
   kit.ticks(40);
@@ -174,7 +174,7 @@ class Suction : public ::testing::TestWithParam<SuctionCase> {};
 TEST_P(Suction, BallGoesUpToTheHouseOrWithASlideToTheCannon) {
   const SuctionCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level5({{"slide_lvl", c.slide_lvl}}));
+  enter_secret(kit, at_level(5, {{"slide_lvl", c.slide_lvl}}));
   Receivers r(kit);
   Receiver* house = stand_in(kit, r, "ie", {"lvl_up"});
   Receiver* cannon = stand_in(kit, r, "taihou.ttt", {"hairutoko"});
@@ -216,7 +216,7 @@ class EntryLabel : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(EntryLabel, HandsTheBallToTheNamedReceiverOnce) {
   const EntryCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level5(c.keys));
+  enter_secret(kit, at_level(5, c.keys));
   Receivers r(kit);
   Receiver* got = stand_in(kit, r, c.receiver, {c.receives});
   const std::string sender = kCube + "." + c.sender;

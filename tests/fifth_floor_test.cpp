@@ -20,6 +20,7 @@
 #include "secret_kit.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::frame_of;
 using secretkit::in_front;
@@ -38,12 +39,6 @@ const std::string kGiant = kCube + ".akuma";
 const std::string kFloat = kGiant + ".ttt";
 const std::string kBody = kFloat + ".ppp";
 const std::string kVolcano = kCube + ".yama";
-
-Keys at_level(int level, Keys more) {
-  more.emplace("himitsu_lvl", level);
-  more.emplace("next_lvl", 5 * (level + 1));
-  return more;
-}
 
 int count_class(const rt::Clip& under, const std::string& cls) {
   int n = under.class_name() == cls ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "secret_kit.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::in_front;
 using secretkit::Keys;
@@ -27,12 +28,6 @@ const std::string kCube = "all_himitsu";
 const std::string kMachine = kCube + ".huyuu";
 const std::string kInner = kMachine + ".ttt";
 const std::vector<std::string> kPotLabels = {"go1", "go2", "go3", "go4", "go5"};
-
-Keys level2(Keys more) {
-  more.emplace("himitsu_lvl", 2);
-  more.emplace("next_lvl", 15);
-  return more;
-}
 
 // The squares whose depth the machine swaps with its own, as plain stand-ins.
 struct Squares {
@@ -56,7 +51,7 @@ std::vector<rt::Clip*> cube_order(GameKit& kit) {
 
 TEST(FloatMachineRest, BuiltAtRestInnerClipEmpty) {
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   rt::Clip* m = kit.find(kMachine);
   ASSERT_TRUE(m);
@@ -107,7 +102,7 @@ TEST(FloatMachineRest, LevelUpRevealsItAsATrick) {
 TEST(FloatMachineArrival, BothArrivalsAskTheRouterAndRest) {
   for (const char* label : {"go1", "hunka_rakka"}) {
     GameKit kit;
-    enter_secret(kit, level2({}));
+    enter_secret(kit, at_level(2));
     if (HasFatalFailure()) return;
     Receivers r(kit);
     Receiver* router = in_front(r.add(kCube, "rakka", {"huyuu"}));
@@ -133,7 +128,7 @@ class FloatFrontRun : public ::testing::TestWithParam<FrontCase> {};
 TEST_P(FloatFrontRun, SwapsPairAndTheRightPotGetsTheBall) {
   const FrontCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   kit.root().S_medal().set("slide_lvl", c.slide_lvl);
   kit.root().S_medal().set("vanilla_R_lvl", 2);
@@ -187,7 +182,7 @@ class FloatBackRun : public ::testing::TestWithParam<BackCase> {};
 TEST_P(FloatBackRun, RoutesByWaterAndStationAndComesHome) {
   const BackCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   for (auto [k, v] : Keys{{"suigen", c.suigen},
                           {"slide_lvl", c.slide_lvl},
@@ -255,7 +250,7 @@ class FloatDrop : public ::testing::TestWithParam<DropCase> {};
 TEST_P(FloatDrop, TallerPlantShorterFallPotGetsLevelPlusOne) {
   const DropCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   kit.root().S_medal().set(std::string("vanilla_") + c.side + "_lvl", c.stored);
   Receivers r(kit);

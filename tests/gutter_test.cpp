@@ -13,9 +13,9 @@
 #include "secret/cube_pipes.h"
 
 using pipeskit::kCube;
-using pipeskit::level5;
 using pipeskit::stand_in;
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::Keys;
 using secretkit::label_of;
@@ -44,9 +44,9 @@ class GutterRoute : public ::testing::TestWithParam<RouteCase> {};
 TEST_P(GutterRoute, BallDropsWhereSlideStationAndVanillaSay) {
   const RouteCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level5({{"slide_lvl", c.slide_lvl},
-                            {"torokko_ichi", c.torokko_ichi},
-                            {"vanilla_R_lvl", c.vanilla_R_lvl}}));
+  enter_secret(kit, at_level(5, {{"slide_lvl", c.slide_lvl},
+                                 {"torokko_ichi", c.torokko_ichi},
+                                 {"vanilla_R_lvl", c.vanilla_R_lvl}}));
   Receivers r(kit);
   std::map<std::string, Receiver*> at{
       {"pot", stand_in(kit, r, "uekibachi_R.ttt", {"amadoi_kara"})},
@@ -104,7 +104,7 @@ class GutterRest : public ::testing::TestWithParam<RestCase> {};
 TEST_P(GutterRest, BuiltGutterFollowsTheLayout) {
   const RestCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level5({{"slide_lvl", c.slide_lvl}}));
+  enter_secret(kit, at_level(5, {{"slide_lvl", c.slide_lvl}}));
   EXPECT_EQ(label_of(kit, kGutter), c.label);
   EXPECT_FALSE(kit.find(kGutter)->is_playing());
   EXPECT_TRUE(kit.find(kGutter)->visible());
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Gutter, GutterRest,
 // layout at once, outside the trick list.
 TEST(GutterRelayout, MadeAfreshItStandsBuilt) {
   GameKit kit;
-  enter_secret(kit, level5({{"slide_lvl", 1}}));
+  enter_secret(kit, at_level(5, {{"slide_lvl", 1}}));
   rt::Clip* cube = kit.find(kCube);
   rt::Clip* before = kit.find(kGutter);
   cube->goto_and_stop(494);  // back from upright to sideways
@@ -139,7 +139,7 @@ TEST(GutterRelayout, MadeAfreshItStandsBuilt) {
 // The slide runs end in the poses the cube's rest frames send it to.
 TEST(GutterSlides, EachRunEndsInItsPose) {
   GameKit kit;
-  enter_secret(kit, level5({}));
+  enter_secret(kit, at_level(5));
   rt::Clip* gutter = kit.find(kGutter);
   const std::pair<const char*, int> runs[] = {
       {"slide_yoko", 45}, {"slide_tate", 64}, {"slide_tate_naosu", 82}, {"slide_yoko_naosu", 20}};
@@ -155,7 +155,7 @@ TEST(GutterSlides, EachRunEndsInItsPose) {
 
 TEST(Tile4F, RattlesBrieflyAndRestsAtStay) {
   GameKit kit;
-  enter_secret(kit, level5({}));
+  enter_secret(kit, at_level(5));
   rt::Clip* tile = kit.find(kTile);
   ASSERT_EQ(tile->current_label(), "stay");
   rt::Clip* pipe = kit.find(kTile + ".paip_4F_oku1");
@@ -188,7 +188,7 @@ TEST(Tile4F, HoldsTheChestBodyByItsClass) {
       Receiver::make_table(game::cube_pipe_cls::kChestBody, {"stay", "hiraku_stay"});
   kit.registry.add(game::cube_pipe_cls::kChestBody,
                    [] { return std::make_shared<Receiver>(chest); });
-  enter_secret(kit, level5({}));
+  enter_secret(kit, at_level(5));
   rt::Clip* takara = kit.find(kTile + ".takara");
   ASSERT_NE(takara, nullptr);
   EXPECT_EQ(takara->class_name(), game::cube_pipe_cls::kChestBody);
@@ -198,7 +198,7 @@ TEST(Tile4F, HoldsTheChestBodyByItsClass) {
 TEST(Tile4F, UnknownChestClassIsNoCrash) {
   GameKit kit;
   kit.registry.add(game::cube_pipe_cls::kChestBody, [] { return std::shared_ptr<rt::Clip>(); });
-  enter_secret(kit, level5({}));
+  enter_secret(kit, at_level(5));
   EXPECT_EQ(kit.find(kTile + ".takara"), nullptr);
   EXPECT_NE(kit.find(kTile + ".paip_4F_oku1"), nullptr);
   kit.find(kTile)->goto_and_play("gatagata");

@@ -14,6 +14,7 @@
 #include "secret_kit.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::frame_of;
 using secretkit::Keys;
@@ -35,12 +36,6 @@ struct DrawTable {
     };
   }
 };
-
-Keys at_level(int level, Keys more = {}) {
-  more.emplace("himitsu_lvl", level);
-  more.emplace("next_lvl", 5 + 5 * std::min(level, 5));
-  return more;
-}
 
 const std::vector<std::string> kMarkers = {"hashi_L", "turn1", "turn2", "turn3",
                                            "turn4",   "turn5", "turn6", "senro"};

@@ -12,10 +12,10 @@
 #include "monster_kit.h"
 
 using monsterkit::label;
-using monsterkit::level6;
 using monsterkit::MonsterBench;
 using monsterkit::text_of;
 using rt::Value;
+using secretkit::at_level;
 using secretkit::Keys;
 
 namespace {
@@ -25,8 +25,8 @@ struct CardLook {
 };
 
 CardLook look_of(rt::Clip* card) {
-  return {text_of(card, "now_lvl_txt"), text_of(card, "max_lvl_txt"),
-          text_of(card, "next_lvl_txt"), label(card ? card->child("beta").get() : nullptr)};
+  return {text_of(card, "now_lvl_txt"), text_of(card, "max_lvl_txt"), text_of(card, "next_lvl_txt"),
+          label(card ? card->child("beta").get() : nullptr)};
 }
 
 void expect_look(rt::Clip* card, const CardLook& want, const std::string& what) {
@@ -64,19 +64,29 @@ TEST_P(LevelDataCard, TextsAndBacking) {
 INSTANTIATE_TEST_SUITE_P(
     LevelData, LevelDataCard,
     testing::Values(
-        CardCase{"growing", level6({{"normal_now_lvl", 2}, {"normal_now_exp", 4}, {"data_w_shoki", 1}}),
-                 "normal", {"Lvl.2", "/6", "4/6", "stay"}},
+        CardCase{"growing",
+                 at_level(6, {{"normal_now_lvl", 2}, {"normal_now_exp", 4}, {"data_w_shoki", 1}}),
+                 "normal",
+                 {"Lvl.2", "/6", "4/6", "stay"}},
         CardCase{"blue_near_its_top",
-                 level6({{"ao_now_lvl", 5}, {"ao_now_exp", 13}, {"data_w_shoki", 1}}), "ao",
+                 at_level(6, {{"ao_now_lvl", 5}, {"ao_now_exp", 13}, {"data_w_shoki", 1}}),
+                 "ao",
                  {"Lvl.5", "/6", "13/14", "stay"}},
         CardCase{"blinks_until_the_overview_was_opened",
-                 level6({{"aka_now_lvl", 3}, {"aka_now_exp", 6}}), "aka",
+                 at_level(6, {{"aka_now_lvl", 3}, {"aka_now_exp", 6}}),
+                 "aka",
                  {"Lvl.3", "/6", "6/10", "tenmetsu"}},
-        CardCase{"never_hatched_is_dark", level6({{"momo_now_lvl", 0}}), "momo",
+        CardCase{"never_hatched_is_dark",
+                 at_level(6, {{"momo_now_lvl", 0}}),
+                 "momo",
                  {"Lvl.0", "/6", "0/1", "kuro"}},
-        CardCase{"yellow_full_at_5", level6({{"ki_now_lvl", 5}, {"ki_now_exp", 14}}), "ki",
+        CardCase{"yellow_full_at_5",
+                 at_level(6, {{"ki_now_lvl", 5}, {"ki_now_exp", 14}}),
+                 "ki",
                  {"Lvl.MAX", "", "--/--", "max"}},
-        CardCase{"restored_above_the_top_reads_full", level6({{"normal_now_lvl", 9}}), "normal",
+        CardCase{"restored_above_the_top_reads_full",
+                 at_level(6, {{"normal_now_lvl", 9}}),
+                 "normal",
                  {"Lvl.MAX", "", "--/--", "max"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -84,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LevelData, OverviewShowsEveryColourWithThePointerOnTheShownOne) {
   MonsterBench b;
-  b.enter(level6({{"murasaki_now_lvl", 2},
-                  {"murasaki_now_exp", 3},
-                  {"kuro_now_lvl", 5},
-                  {"ki_now_lvl", 4},
-                  {"ki_now_exp", 12}}),
+  b.enter(at_level(6, {{"murasaki_now_lvl", 2},
+                       {"murasaki_now_exp", 3},
+                       {"kuro_now_lvl", 5},
+                       {"ki_now_lvl", 4},
+                       {"ki_now_exp", 12}}),
           "murasaki");
   b.show_monster();
   b.show_card_and_arrows();
@@ -113,8 +123,7 @@ TEST(LevelData, OverviewShowsEveryColourWithThePointerOnTheShownOne) {
   for (const game::EggColour& c : game::egg_colours()) {
     rt::Clip* card = b.panel()->child(c.key).get();
     ASSERT_NE(card, nullptr) << c.key;
-    EXPECT_EQ(card->child("yazirushi").get()->visible(), std::string(c.key) == "murasaki")
-        << c.key;
+    EXPECT_EQ(card->child("yazirushi").get()->visible(), std::string(c.key) == "murasaki") << c.key;
     // Laid out on the stage, inside it, whatever holds the panel.
     const rt::Point at = card->local_to_global({0, 0});
     EXPECT_GT(at.x, 40);
@@ -137,7 +146,7 @@ TEST(LevelData, OverviewShowsEveryColourWithThePointerOnTheShownOne) {
 TEST(LevelData, BlinkingStopsForGoodOnceTheOverviewWasOpened) {
   for (const int opened : {0, 1}) {
     MonsterBench b;
-    b.enter(level6({{"normal_now_lvl", 2}, {"data_w_shoki", opened}}), "normal");
+    b.enter(at_level(6, {{"normal_now_lvl", 2}, {"data_w_shoki", opened}}), "normal");
     b.show_monster();
     b.show_card_and_arrows();
     rt::Clip* beta = b.card()->child("beta").get();
@@ -150,7 +159,7 @@ TEST(LevelData, BlinkingStopsForGoodOnceTheOverviewWasOpened) {
 // ---- the picker ------------------------------------------------------------------------------
 
 Keys all_full() {
-  Keys k = level6({});
+  Keys k = at_level(6);
   for (const game::EggColour& c : game::egg_colours())
     k.emplace(std::string(c.key) + "_now_lvl", c.top);
   return k;
@@ -210,8 +219,8 @@ TEST(LevelData, PickingTheShownColourStartsOver) {
 // ---- the reduced card ------------------------------------------------------------------------
 
 TEST(LevelData, ReducedCardNeverShowsAboveLevel3) {
-  const std::pair<int, const char*> cases[] = {{0, "Lvl.0"}, {2, "Lvl.2"}, {3, "Lvl.3"},
-                                               {5, "Lvl.3"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "Lvl.0"}, {2, "Lvl.2"}, {3, "Lvl.3"}, {5, "Lvl.3"}};
   for (const auto& [stored, text] : cases) {
     MonsterBench b;
     b.enter({{"himitsu_lvl", 5}, {"next_lvl", 30}, {"daidai_now_lvl", stored}}, "daidai");

@@ -142,11 +142,4 @@ inline std::string text_of(rt::Clip* holder, const char* field) {
 
 inline std::string label(rt::Clip* c) { return c ? c->current_label() : "(none)"; }
 
-// Level-6 keys with a colour's level and EXP.
-inline Keys level6(Keys more) {
-  more.emplace("himitsu_lvl", 6);
-  more.emplace("next_lvl", 30);
-  return more;
-}
-
 }  // namespace monsterkit

@@ -30,7 +30,8 @@ void keep(const rt::Surface& s, const std::string& name) {
   const char* dir = std::getenv("QUORREL_PICTURES");
   if (!dir) return;
   s.pixels();
-  cairo_surface_write_to_png(cairo_get_target(s.context()), (std::string(dir) + "/" + name).c_str());
+  cairo_surface_write_to_png(cairo_get_target(s.context()),
+                             (std::string(dir) + "/" + name).c_str());
 }
 
 // The stage as `shot` encodes it, decoded again into a surface for checks.
@@ -141,7 +142,7 @@ TEST(MonsterPictures, GrownFormsEyesAndMouth) {
 // The card beside the monster, the overview and the picker, shot from the stage.
 TEST(MonsterPictures, CardOverviewAndPickerOnTheStage) {
   MonsterBench b;
-  secretkit::Keys keys = monsterkit::level6({});
+  secretkit::Keys keys = secretkit::at_level(6);
   for (const game::EggColour& c : game::egg_colours())
     keys.emplace(std::string(c.key) + "_now_lvl", std::string(c.key) == "ao" ? 3 : c.top);
   b.enter(keys, "ao");
@@ -152,7 +153,8 @@ TEST(MonsterPictures, CardOverviewAndPickerOnTheStage) {
   keep(card, "level_card.png");
   const rt::Point at = b.card()->local_to_global({0, 0});
   // The blinking paper card beside the blue monster, with the arrows.
-  EXPECT_GT(count_near(card, {at.x - 80, at.y - 20, 160, 40}, rt::Color::hex(0xFFF8E8), 0.05), 1500);
+  EXPECT_GT(count_near(card, {at.x - 80, at.y - 20, 160, 40}, rt::Color::hex(0xFFF8E8), 0.05),
+            1500);
   EXPECT_GT(count_near(card, {at.x - 80, at.y - 120, 160, 90}, game::egg_colour("ao")->body), 400);
   EXPECT_GT(count_near(card, {at.x - 100, at.y - 120, 200, 90}, rt::Color::hex(0xF2A541), 0.08),
             100);

@@ -14,10 +14,10 @@
 #include "runtime/trace.h"
 
 using monsterkit::label;
-using monsterkit::level6;
 using monsterkit::MonsterBench;
 using monsterkit::text_of;
 using rt::Value;
+using secretkit::at_level;
 using secretkit::Keys;
 
 namespace {
@@ -55,37 +55,43 @@ TEST_P(MonsterShows, FormMarkAndAchievement) {
   }
   EXPECT_EQ(b.score() - before, *c.mark ? 50 : 0);
   std::vector<std::string> unlocked(b.kit.online.calls.begin() + calls, b.kit.online.calls.end());
-  std::erase_if(unlocked, [](const std::string& s) { return s.find("Unlock") == std::string::npos; });
-  EXPECT_EQ(unlocked, *c.achievement ? std::vector<std::string>{std::string(
-                                           "GameService_UnlockAchievement ") + c.achievement}
-                                     : std::vector<std::string>{});
+  std::erase_if(unlocked,
+                [](const std::string& s) { return s.find("Unlock") == std::string::npos; });
+  EXPECT_EQ(unlocked, *c.achievement
+                          ? std::vector<std::string>{std::string("GameService_UnlockAchievement ") +
+                                                     c.achievement}
+                          : std::vector<std::string>{});
   EXPECT_EQ(b.kit.stage->table_faults, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Monster, MonsterShows,
     testing::Values(
-        ShowCase{"first_normal_is_born", level6({{"normal_now_lvl", 1}}), "normal", 1, "", ""},
-        ShowCase{"normal_at_4", level6({{"normal_now_lvl", 4}}), "normal", 4, "s_normal4", ""},
-        ShowCase{"normal_tops_out", level6({{"normal_now_lvl", 6}}), "normal", 6, "s_normal6",
+        ShowCase{"first_normal_is_born", at_level(6, {{"normal_now_lvl", 1}}), "normal", 1, "", ""},
+        ShowCase{"normal_at_4", at_level(6, {{"normal_now_lvl", 4}}), "normal", 4, "s_normal4", ""},
+        ShowCase{"normal_tops_out", at_level(6, {{"normal_now_lvl", 6}}), "normal", 6, "s_normal6",
                  "achievement_pink_egg_lvl_max"},
-        ShowCase{"yellow_tops_out_at_5", level6({{"ki_now_lvl", 5}}), "ki", 5, "s_ki5",
+        ShowCase{"yellow_tops_out_at_5", at_level(6, {{"ki_now_lvl", 5}}), "ki", 5, "s_ki5",
                  "achievement_yellow_egg_lvl_max"},
-        ShowCase{"black_restored_above_top", level6({{"kuro_now_lvl", 8}}), "kuro", 5, "s_kuro5",
-                 "achievement_black_egg_lvl_max"},
-        ShowCase{"never_hatched_rests_on_form_1", level6({{"aka_now_lvl", 0}}), "aka", 1, "", ""},
+        ShowCase{"black_restored_above_top", at_level(6, {{"kuro_now_lvl", 8}}), "kuro", 5,
+                 "s_kuro5", "achievement_black_egg_lvl_max"},
+        ShowCase{"never_hatched_rests_on_form_1", at_level(6, {{"aka_now_lvl", 0}}), "aka", 1, "",
+                 ""},
         ShowCase{"below_level_6_a_restored_5_shows_3",
-                 {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"momo_now_lvl", 5}}, "momo", 3,
-                 "s_momo3", ""},
-        ShowCase{"stone_at_2_sparkles", level6({{"sekika_now_lvl", 2}}), "sekika", 2, "s_sekika2",
-                 ""}),
+                 {{"himitsu_lvl", 5}, {"next_lvl", 30}, {"momo_now_lvl", 5}},
+                 "momo",
+                 3,
+                 "s_momo3",
+                 ""},
+        ShowCase{"stone_at_2_sparkles", at_level(6, {{"sekika_now_lvl", 2}}), "sekika", 2,
+                 "s_sekika2", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only the first call of load_F after the monster's frame 1 sets the form; the
 // end of "non" reads the store again.
 TEST(Monster, SetsTheFormOnceUntilItComesBack) {
   MonsterBench b;
-  b.enter(level6({{"normal_now_lvl", 4}, {"aka_now_lvl", 5}}), "normal");
+  b.enter(at_level(6, {{"normal_now_lvl", 4}, {"aka_now_lvl", 5}}), "normal");
   b.show_monster();
   ASSERT_EQ(b.ppp()->current_frame(), 4);
   b.monster->goto_and_stop("aka");
@@ -118,25 +124,35 @@ class BlueAndBlack : public testing::TestWithParam<PairCase> {};
 TEST_P(BlueAndBlack, TheSecondToTopOutSetsTheFlag) {
   const PairCase& c = GetParam();
   MonsterBench b;
-  b.enter(level6(c.before), c.colour);
+  b.enter(at_level(6, c.before), c.colour);
   ASSERT_EQ(b.kit.root().S_medal().get("ao_kuro_ok"), Value(0));
   for (const auto& [k, v] : c.saved) b.kit.root().save_F("S_medal", k, v);
   b.show_monster();
   EXPECT_EQ(b.kit.root().S_medal().get("ao_kuro_ok"), c.ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Monster, BlueAndBlack,
-    testing::Values(
-        PairCase{"black_full_then_blue_tops", {{"kuro_now_lvl", 5}, {"ao_now_lvl", 5}},
-                 {{"ao_now_lvl", 6}}, "ao", Value(1)},
-        PairCase{"blue_full_then_black_tops", {{"ao_now_lvl", 6}, {"kuro_now_lvl", 4}},
-                 {{"kuro_now_lvl", 5}}, "kuro", Value(1)},
-        PairCase{"blue_tops_first", {{"kuro_now_lvl", 4}, {"ao_now_lvl", 5}},
-                 {{"ao_now_lvl", 6}}, "ao", Value(0)},
-        PairCase{"black_tops_first", {{"ao_now_lvl", 5}, {"kuro_now_lvl", 4}},
-                 {{"kuro_now_lvl", 5}}, "kuro", Value(0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Monster, BlueAndBlack,
+                         testing::Values(PairCase{"black_full_then_blue_tops",
+                                                  {{"kuro_now_lvl", 5}, {"ao_now_lvl", 5}},
+                                                  {{"ao_now_lvl", 6}},
+                                                  "ao",
+                                                  Value(1)},
+                                         PairCase{"blue_full_then_black_tops",
+                                                  {{"ao_now_lvl", 6}, {"kuro_now_lvl", 4}},
+                                                  {{"kuro_now_lvl", 5}},
+                                                  "kuro",
+                                                  Value(1)},
+                                         PairCase{"blue_tops_first",
+                                                  {{"kuro_now_lvl", 4}, {"ao_now_lvl", 5}},
+                                                  {{"ao_now_lvl", 6}},
+                                                  "ao",
+                                                  Value(0)},
+                                         PairCase{"black_tops_first",
+                                                  {{"ao_now_lvl", 5}, {"kuro_now_lvl", 4}},
+                                                  {{"kuro_now_lvl", 5}},
+                                                  "kuro",
+                                                  Value(0)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- browsing with the arrows ----------------------------------------------------------------
 
@@ -187,34 +203,35 @@ TEST_P(MonsterBrowse, ArrowsPageTheFormsAndTheCard) {
   EXPECT_EQ(b.kit.stage->table_faults, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Monster, MonsterBrowse,
-    testing::Values(
-        BrowseCase{"level_4_wraps_both_ways",
-                   level6({{"normal_now_lvl", 4}}),
-                   "normal",
-                   4,
-                   {{"uuu", 1, "Lvl.1", "/6"},
-                    {"uuu", 2, "Lvl.2", "/6"},
-                    {"ddd", 1, "Lvl.1", "/6"},
-                    {"ddd", 4, "Lvl.4", "/6"},
-                    {"ddd", 3, "Lvl.3", "/6"}}},
-        BrowseCase{"full_yellow_reads_max_at_its_top",
-                   level6({{"ki_now_lvl", 5}}),
-                   "ki",
-                   5,
-                   {{"uuu", 1, "Lvl.1", "/5"}, {"ddd", 5, "Lvl.MAX", ""}, {"ddd", 4, "Lvl.4", "/5"}}},
-        BrowseCase{"black_restored_above_top",
-                   level6({{"kuro_now_lvl", 9}}),
-                   "kuro",
-                   5,
-                   {{"uuu", 1, "Lvl.1", "/5"}, {"ddd", 5, "Lvl.MAX", ""}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Monster, MonsterBrowse,
+                         testing::Values(BrowseCase{"level_4_wraps_both_ways",
+                                                    at_level(6, {{"normal_now_lvl", 4}}),
+                                                    "normal",
+                                                    4,
+                                                    {{"uuu", 1, "Lvl.1", "/6"},
+                                                     {"uuu", 2, "Lvl.2", "/6"},
+                                                     {"ddd", 1, "Lvl.1", "/6"},
+                                                     {"ddd", 4, "Lvl.4", "/6"},
+                                                     {"ddd", 3, "Lvl.3", "/6"}}},
+                                         BrowseCase{"full_yellow_reads_max_at_its_top",
+                                                    at_level(6, {{"ki_now_lvl", 5}}),
+                                                    "ki",
+                                                    5,
+                                                    {{"uuu", 1, "Lvl.1", "/5"},
+                                                     {"ddd", 5, "Lvl.MAX", ""},
+                                                     {"ddd", 4, "Lvl.4", "/5"}}},
+                                         BrowseCase{"black_restored_above_top",
+                                                    at_level(6, {{"kuro_now_lvl", 9}}),
+                                                    "kuro",
+                                                    5,
+                                                    {{"uuu", 1, "Lvl.1", "/5"},
+                                                     {"ddd", 5, "Lvl.MAX", ""}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The top form unlocks its achievement at every showing, the browse's too.
 TEST(Monster, TopFormUnlocksAtEveryShowing) {
   MonsterBench b;
-  b.enter(level6({{"ki_now_lvl", 5}}), "ki");
+  b.enter(at_level(6, {{"ki_now_lvl", 5}}), "ki");
   b.show_monster();
   b.show_card_and_arrows();
   for (const char* arrow : {"uuu", "ddd", "uuu", "ddd"}) ASSERT_TRUE(b.page(arrow));
@@ -224,7 +241,7 @@ TEST(Monster, TopFormUnlocksAtEveryShowing) {
 // Until the hatch end shows them the arrows have no buttons to press.
 TEST(Monster, ArrowsAtRestHaveNoButtons) {
   MonsterBench b;
-  b.enter(level6({{"normal_now_lvl", 3}}), "normal");
+  b.enter(at_level(6, {{"normal_now_lvl", 3}}), "normal");
   b.show_monster();
   EXPECT_EQ(label(b.arrows()), "stay");
   EXPECT_EQ(b.arrows()->child("ddd").get(), nullptr);
@@ -237,7 +254,7 @@ TEST(Monster, ArrowsAtRestHaveNoButtons) {
 // then sets them looking about: blinks come, and now and then the mouth again.
 TEST(MonsterForms, GrownFormsMouthLeadsTheEyes) {
   MonsterBench b;
-  b.enter(level6({{"aka_now_lvl", 5}}), "aka");
+  b.enter(at_level(6, {{"aka_now_lvl", 5}}), "aka");
   b.show_monster();
   rt::Clip* form = b.ppp()->child("mmm").get();
   ASSERT_NE(form, nullptr);
@@ -274,7 +291,7 @@ TEST(MonsterForms, GrownFormsMouthLeadsTheEyes) {
 // the feet rest whenever it stands at a side.
 TEST(MonsterForms, WhiteTopFormWalksOnItsFeet) {
   MonsterBench b;
-  b.enter(level6({{"shiro_now_lvl", 6}}), "shiro");
+  b.enter(at_level(6, {{"shiro_now_lvl", 6}}), "shiro");
   b.show_monster();
   rt::Clip* walker = b.ppp()->child("mmm").get();
   ASSERT_NE(walker, nullptr);
@@ -306,7 +323,7 @@ TEST(MonsterForms, WhiteTopFormWalksOnItsFeet) {
 // The sparkle of a level-2 form loops on the stage and rests off it.
 TEST(MonsterForms, SparkleLoopsOnlyOnTheStage) {
   MonsterBench b;
-  b.enter(level6({{"ki_now_lvl", 2}}), "ki");
+  b.enter(at_level(6, {{"ki_now_lvl", 2}}), "ki");
   b.show_monster();
   rt::Clip* kiran = b.ppp()->child("kiran").get();
   ASSERT_NE(kiran, nullptr);
@@ -328,7 +345,7 @@ namespace {
 // and changes nothing.
 TEST(Monster, BadColourOrDirectionIsTracedNotShown) {
   MonsterBench b;
-  b.enter(level6({{"normal_now_lvl", 3}}), "violet");
+  b.enter(at_level(6, {{"normal_now_lvl", 3}}), "violet");
   std::vector<std::string> lines;
   auto previous = rt::set_trace_sink([&](std::string_view l) { lines.emplace_back(l); });
   b.show_monster();

@@ -16,12 +16,6 @@ using testkit::GameKit;
 
 inline const std::string kCube = "all_himitsu";
 
-inline Keys level5(Keys more) {
-  more.emplace("himitsu_lvl", 5);
-  more.emplace("next_lvl", 30);
-  return more;
-}
-
 // A stand-in at the cube-relative dotted path, in front of any real clip of
 // the same name; the holders on the way are stand-ins too (reused when there).
 inline Receiver* stand_in(GameKit& kit, secretkit::Receivers& r, const std::string& dotted,

@@ -10,8 +10,8 @@
 #include "secret/cube_pipes.h"
 
 using pipeskit::kCube;
-using pipeskit::level5;
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::Keys;
 using secretkit::label_of;
@@ -36,7 +36,7 @@ bool all_bodies_rest(GameKit& kit) {
 // and passes under the lowered pipe before any drop.
 TEST(PipesWithRealClips, TrolleyTripEndsInTheSuctionPipeAndLevelsTheHouseUp) {
   GameKit kit;
-  enter_secret(kit, level5({{"torokko_ichi", 1}, {"suikomi_ichi", 1}, {"slide_lvl", 0}}));
+  enter_secret(kit, at_level(5, {{"torokko_ichi", 1}, {"suikomi_ichi", 1}, {"slide_lvl", 0}}));
   for (const auto& [k, v] : Keys{{"kawa_1F", 1}, {"slide1_ichi", 1}})
     kit.root().S_medal().set(k, v);
   const Value house_before = medal(kit, "ie_lvl");
@@ -69,7 +69,7 @@ class PipesDownWithRealClips : public ::testing::TestWithParam<DownCase> {};
 TEST_P(PipesDownWithRealClips, CannonBallReachesTheRealReceiver) {
   const DownCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level5(c.keys));
+  enter_secret(kit, at_level(5, c.keys));
   kit.find(kCube + ".paip_oku")->goto_and_play("nomikomi");
   const std::string watched = kCube + "." + c.watched;
   ASSERT_TRUE(kit.until([&] { return label_of(kit, watched) == c.label; }, 300))
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The tile holds whichever chest body the game has registered.
 TEST(PipesWithRealClips, TileHoldsTheRegisteredChestBody) {
   GameKit kit;
-  enter_secret(kit, level5({}));
+  enter_secret(kit, at_level(5));
   rt::Clip* takara = kit.find(kCube + ".shikaku_kon_tate2.takara");
   if (kit.registry.make(game::cube_pipe_cls::kChestBody)) {
     ASSERT_NE(takara, nullptr);

@@ -17,6 +17,7 @@
 #include "secret_kit.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::in_front;
 using secretkit::Keys;
@@ -31,12 +32,6 @@ namespace {
 const std::string kMarker = "all_himitsu.kadou";
 const std::string kCarrier = kMarker + ".ttt";
 const std::string kSquare = kCarrier + ".shikaku";
-
-Keys at_level(int level, Keys more = {}) {
-  more.emplace("himitsu_lvl", level);
-  more.emplace("next_lvl", 5 + 5 * std::min(level, 5));
-  return more;
-}
 
 // ---- the draw -------------------------------------------------------------------------------
 

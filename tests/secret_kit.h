@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,14 @@ inline int frame_of(GameKit& kit, const std::string& path) {
   return c ? c->current_frame() : 0;
 }
 inline Value medal(GameKit& kit, const std::string& key) { return kit.root().S_medal().get(key); }
+
+// The keys of a cube built up to `level`, with the medals its next level asks
+// for; keys given in `more` win.
+inline Keys at_level(int level, Keys more = {}) {
+  more.emplace("himitsu_lvl", level);
+  more.emplace("next_lvl", 5 + 5 * std::min(level, 5));
+  return more;
+}
 
 // Sets "medal" keys before the root copies them (at its frame 2).
 inline void start_with(GameKit& kit, const Keys& keys) {

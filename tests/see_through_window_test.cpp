@@ -14,6 +14,7 @@
 #include "secret_kit.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::in_front;
 using secretkit::Keys;
@@ -30,12 +31,6 @@ const std::string kCube = "all_himitsu";
 const std::string kWindow = kCube + ".toushimado";
 const std::string kMachine = kCube + ".huyuu";
 const std::string kAchievement = "GameService_UnlockAchievement achievement_get_the_key";
-
-Keys level2(Keys more) {
-  more.emplace("himitsu_lvl", 2);
-  more.emplace("next_lvl", 15);
-  return more;
-}
 
 // The receivers of the clips other parts of the cube fill in.
 struct Around {
@@ -71,7 +66,7 @@ class WindowShows : public ::testing::TestWithParam<ShowCase> {};
 TEST_P(WindowShows, KeyUntilFoundRouterWithoutSlide) {
   const ShowCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   kit.root().S_medal().set("key_get", c.key_get);
   kit.root().S_medal().set("slide_lvl", c.slide_lvl);
@@ -98,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowRest, KeyShownAtTheBuildOnlyWhileMissing) {
   for (int key_get : {0, 1}) {
     GameKit kit;
-    enter_secret(kit, level2({{"key_get", key_get}}));
+    enter_secret(kit, at_level(2, {{"key_get", key_get}}));
     if (HasFatalFailure()) return;
     EXPECT_TRUE(window_at_rest(kit));
     EXPECT_EQ(kit.find(kWindow + ".kagi")->visible(), key_get == 0) << key_get;
@@ -111,7 +106,7 @@ TEST(WindowRest, KeyShownAtTheBuildOnlyWhileMissing) {
 // nothing with the cube (the cube's own router does).
 TEST(WindowRest, TrickInsideRestsBuiltUnregistered) {
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   rt::Clip* router = kit.find(kWindow + ".kadou");
   ASSERT_TRUE(router);
@@ -126,7 +121,7 @@ TEST(WindowRest, TrickInsideRestsBuiltUnregistered) {
 
 TEST(WindowKey, FoundOnceSecondBallBouncesOnWithoutIt) {
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   ASSERT_EQ(medal(kit, "key_get"), Value(0));
   Receivers r(kit);
@@ -175,7 +170,7 @@ class EntryHandsOn : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(EntryHandsOn, ReceiverGetsItOnceAndTheClipRests) {
   const EntryCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   for (const auto& [k, v] : c.keys) kit.root().S_medal().set(k, v);
   Receivers r(kit);
@@ -239,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 // drops the ball into the gutter and sends the machine home.
 TEST(WindowMachineTrip, DropIntoTheGutterThenTheMachineComesHome) {
   GameKit kit;
-  enter_secret(kit, level2({}));
+  enter_secret(kit, at_level(2));
   if (HasFatalFailure()) return;
   kit.root().S_medal().set("suigen", 0);
   Receivers r(kit);
@@ -265,7 +260,7 @@ TEST(WindowMachineTrip, DropIntoTheGutterThenTheMachineComesHome) {
 // leaves a trace, never a stop.
 TEST(FloatWithRealClips, RunsEndAtRestWithTheCubesOwnReceivers) {
   GameKit kit;
-  enter_secret(kit, level2({{"vanilla_R_lvl", 0}, {"torokko_ichi", 0}}));
+  enter_secret(kit, at_level(2, {{"vanilla_R_lvl", 0}, {"torokko_ichi", 0}}));
   if (HasFatalFailure()) return;
   kit.root().S_medal().set("suigen", 1);
   kit.root().S_medal().set("slide_lvl", 0);

@@ -14,6 +14,7 @@
 #include "secret_kit.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::in_front;
 using secretkit::Keys;
@@ -47,12 +48,6 @@ TEST(SkyChoice, LeftPotStepIsTheVanillaKeptInRange) {
   } cases[] = {{0, "go1"}, {1, "go2"},  {3, "go4"},           {4, "go5"},
                {9, "go5"}, {-2, "go1"}, {std::nan(""), "go1"}};
   for (const auto& c : cases) EXPECT_STREQ(game::left_pot_step(c.vanilla), c.step) << c.vanilla;
-}
-
-Keys level5(Keys more) {
-  more.emplace("himitsu_lvl", 5);
-  more.emplace("next_lvl", 30);
-  return more;
 }
 
 // Held, so that what a relayout removes can still be read.
@@ -93,7 +88,8 @@ TEST_P(Rain, TheBallOnTheLineRainsByTheLayout) {
   const RainCase& c = GetParam();
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, level5({{"slide_lvl", c.slide_lvl}, {"suigen", c.suigen}, {"lever_ichi", 1}}));
+  enter_secret(kit,
+               at_level(5, {{"slide_lvl", c.slide_lvl}, {"suigen", c.suigen}, {"lever_ichi", 1}}));
   if (HasFatalFailure()) return;
   Sky s = add_sky_stand_ins(receivers);
   rt::Clip* cloud = kit.find("all_himitsu.kumo_R");
@@ -130,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SkyRuns, SunDriesTheChainAndTheBallReachesTheLeftPot) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit,
-               level5({{"slide_lvl", 0}, {"suigen", 1}, {"lever_ichi", 1}, {"vanilla_L_lvl", 2}}));
+  enter_secret(
+      kit, at_level(5, {{"slide_lvl", 0}, {"suigen", 1}, {"lever_ichi", 1}, {"vanilla_L_lvl", 2}}));
   if (HasFatalFailure()) return;
   Sky s = add_sky_stand_ins(receivers);
   rt::Clip* cube = kit.find("all_himitsu");
@@ -159,7 +155,7 @@ TEST(SkyRuns, SunDriesTheChainAndTheBallReachesTheLeftPot) {
 TEST(SkyRuns, BallBackFromTheLeftTipsTheSidewaysCubeUpright) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, level5({{"slide_lvl", 1}, {"suigen", 0}, {"nyoubou", 1}}));
+  enter_secret(kit, at_level(5, {{"slide_lvl", 1}, {"suigen", 0}, {"nyoubou", 1}}));
   if (HasFatalFailure()) return;
   add_sky_stand_ins(receivers);
   rt::Clip* cube = kit.find("all_himitsu");

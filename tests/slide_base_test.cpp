@@ -11,6 +11,7 @@
 #include "support/drawn_pixels.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::frame_of;
 using secretkit::in_front;
@@ -25,12 +26,6 @@ namespace {
 
 const std::string kCube = "all_himitsu";
 const std::string kBase = kCube + ".scpt_slide";
-
-Keys level1(Keys more) {
-  more.emplace("himitsu_lvl", 1);
-  more.emplace("next_lvl", 10);
-  return more;
-}
 
 // ---- the stands' moves ---------------------------------------------------------------------
 
@@ -49,7 +44,7 @@ TEST_P(StandMove, OneWayPerPlayTellingTheCube) {
   const MoveCase& c = GetParam();
   const std::string n = std::to_string(c.stand);
   GameKit kit;
-  enter_secret(kit, level1({{"slide" + n + "_ichi", c.from}}));
+  enter_secret(kit, at_level(1, {{"slide" + n + "_ichi", c.from}}));
   rt::Clip* stand = kit.find(kCube + ".slide" + n);
   rt::Clip* cube = kit.find(kCube);
   ASSERT_EQ(cube->get("slide" + n + "_ichi"), Value(c.from));
@@ -121,7 +116,7 @@ TEST(SlideShuffle, SuctionTurnsOnlyOnAnOddStepCount) {
   bool odd = false, even = false;
   for (uint64_t seed = 1; seed <= 8; ++seed) {
     GameKit kit;
-    enter_secret(kit, level1({{"suikomi_ichi", static_cast<int>(seed % 2)}}));
+    enter_secret(kit, at_level(1, {{"suikomi_ichi", static_cast<int>(seed % 2)}}));
     kit.stage->random().reseed(seed);
     const Shuffled s = shuffle(kit);
     ASSERT_GE(s.steps, 1) << seed;
@@ -139,7 +134,7 @@ TEST(SlideShuffle, SuctionTurnsOnlyOnAnOddStepCount) {
 struct SitOutCase {
   const char* name;
   int kawa_1F;
-  bool stand3_in;  // stand 3 takes part: it blinks and moves
+  bool stand3_in;   // stand 3 takes part: it blinks and moves
   bool never_told;  // the cube holds no position for stand 3 when the shuffle starts
 };
 
@@ -150,7 +145,7 @@ class StandThree : public ::testing::TestWithParam<SitOutCase> {};
 TEST_P(StandThree, TakesPartOnlyWithoutTheRiver) {
   const SitOutCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level1({{"slide3_ichi", 1}}));
+  enter_secret(kit, at_level(1, {{"slide3_ichi", 1}}));
   kit.root().S_medal().set("kawa_1F", c.kawa_1F);  // after the build's repair
   if (c.never_told) kit.find(kCube)->set("slide3_ichi", Value());
   const Shuffled s = shuffle(kit);
@@ -204,7 +199,7 @@ Drawn drawn(const rt::Clip& stand) {
 
 TEST(SlideStandPicture, StandsOnItsSideAndGlowsWhileBlinking) {
   GameKit kit;
-  enter_secret(kit, level1({{"slide1_ichi", 0}}));
+  enter_secret(kit, at_level(1, {{"slide1_ichi", 0}}));
   rt::Clip* stand = kit.find(kCube + ".slide1");
   const Drawn left = drawn(*stand);
   EXPECT_EQ(left.glowing, 0);

@@ -94,7 +94,7 @@ TEST_P(RealTrolleyTrip, EruptionToTheReceiverThePositionsName) {
   const RealTripCase& c = GetParam();
   for (uint64_t seed = 1; seed <= 6; ++seed) {
     GameKit kit;
-    enter_secret(kit, pipeskit::level5({{"torokko_ichi", c.from}, {"slide_lvl", 0}}));
+    enter_secret(kit, secretkit::at_level(5, {{"torokko_ichi", c.from}, {"slide_lvl", 0}}));
     kit.root().S_medal().set("kawa_1F", c.kawa_1F);
     kit.stage->random().reseed(seed);
     const Ride ride = ride_from_eruption(kit, c.from);

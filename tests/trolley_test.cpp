@@ -17,6 +17,7 @@
 #include "trolley_kit.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::in_front;
 using secretkit::Keys;
@@ -36,12 +37,6 @@ const std::string kRattle = kMarker + ".scpt_gatagoto";
 const std::string kRoute = kMarker + ".ttt";
 const std::string kCar = kRoute + ".kasha";
 const std::string kBody = kCar + ".body";
-
-Keys level1(Keys more) {
-  more.emplace("himitsu_lvl", 1);
-  more.emplace("next_lvl", 10);
-  return more;
-}
 
 // ---- the crossing choices ---------------------------------------------------------------
 
@@ -130,10 +125,10 @@ class TrolleyRest : public ::testing::TestWithParam<RestCase> {};
 TEST_P(TrolleyRest, CarStandsEmptyAtItsStationRattleStopped) {
   const RestCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level1({{"torokko_ichi", c.torokko_ichi},
-                            {"slide1_ichi", c.slide[0]},
-                            {"slide2_ichi", c.slide[1]},
-                            {"slide3_ichi", c.slide[2]}}));
+  enter_secret(kit, at_level(1, {{"torokko_ichi", c.torokko_ichi},
+                                 {"slide1_ichi", c.slide[0]},
+                                 {"slide2_ichi", c.slide[1]},
+                                 {"slide3_ichi", c.slide[2]}}));
   kit.ticks(5);
   const std::string base = "all_himitsu.scpt_slide";
   EXPECT_EQ(label_of(kit, kRoute), c.station);
@@ -261,7 +256,7 @@ TEST_P(TrolleyTrip, ShuffleThenRideToTheReceiverTheStandsName) {
   keys.emplace("shokubutsu_i", 1);
   keys.emplace("slide3_ichi", 1);
   GameKit kit;
-  enter_secret(kit, level1(keys));
+  enter_secret(kit, at_level(1, keys));
   // Again after the build, which repairs the beds and the river's key by the lever.
   for (const auto& [k, v] : keys) kit.root().S_medal().set(k, v);
   kit.find("all_himitsu")->set("kawa_1F_ok", 1);
@@ -319,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TrolleyTrips, EmptyArrivalFromEitherStation) {
   for (int from : {0, 1}) {
     GameKit kit;
-    enter_secret(kit, level1({{"torokko_ichi", from}}));
+    enter_secret(kit, at_level(1, {{"torokko_ichi", from}}));
     Receivers r(kit);
     Trip trip = receivers(r);
     ride(kit, trip, from, false);
@@ -340,7 +335,7 @@ TEST(TrolleyTrips, EverySeedEndsAtTheOtherStationAndReplays) {
       std::vector<std::string> first;
       for (int pass = 0; pass < 2; ++pass) {
         GameKit kit;
-        enter_secret(kit, level1({{"torokko_ichi", from}}));
+        enter_secret(kit, at_level(1, {{"torokko_ichi", from}}));
         Receivers r(kit);
         Trip trip = receivers(r);
         kit.stage->random().reseed(seed);
@@ -381,7 +376,7 @@ class BallRouterRun : public ::testing::TestWithParam<RouterCase> {};
 TEST_P(BallRouterRun, HandsOnOnceAndRests) {
   const RouterCase& c = GetParam();
   GameKit kit;
-  enter_secret(kit, level1({{"torokko_ichi", 1}}));
+  enter_secret(kit, at_level(1, {{"torokko_ichi", 1}}));
   Receivers r(kit);
   Receiver* got = nullptr;
   if (*c.receiver) {

@@ -11,6 +11,7 @@
 #include "secret_kit.h"
 
 using rt::Value;
+using secretkit::at_level;
 using secretkit::enter_secret;
 using secretkit::in_front;
 using secretkit::Keys;
@@ -28,12 +29,6 @@ const char* const kCell = "all_himitsu.shikaku_kon_yoko.suigen_1masu";
 // The pieces from the 5F river down, in the order the water reaches them.
 const std::vector<std::string> kFlowing = {"kawa_5F", "taki_5F", "ike_3F"};
 const std::vector<std::string> kFront = {"kawa_3F", "taki_2F", "taki_1F", "kawa_1F"};
-
-Keys level4(Keys more) {
-  more.emplace("himitsu_lvl", 4);
-  more.emplace("next_lvl", 25);
-  return more;
-}
 
 std::string piece(const std::string& name) { return "all_himitsu." + name; }
 rt::Clip* cube(GameKit& kit) { return kit.find("all_himitsu"); }
@@ -145,7 +140,8 @@ TEST(WaterRuns, ArrivalFillsTheChainAndDropsTheCloudsBall) {
   Receivers receivers(kit);
   enter_secret(
       kit,
-      level4(
+      at_level(
+          4,
           {{"suigen", 1}, {"slide_lvl", 1}, {"lever_ichi", 1}, {"slide3_ichi", 1}, {"slide3", 1}}));
   if (HasFatalFailure()) return;
   StandIns s = add_stand_ins(receivers);
@@ -183,7 +179,7 @@ TEST_P(WaterDrain, DrainsToTheBottomAndHandsBackOnce) {
   const DrainCase& c = GetParam();
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, level4(c.given));
+  enter_secret(kit, at_level(4, c.given));
   if (HasFatalFailure()) return;
   StandIns s = add_stand_ins(receivers);
   ASSERT_EQ(label_of(kit, piece("kawa_1F")), "on_stay");
@@ -226,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WaterRuns, LeverLeftThePondHandsBack) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, level4({{"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 0}}));
+  enter_secret(kit, at_level(4, {{"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 0}}));
   if (HasFatalFailure()) return;
   StandIns s = add_stand_ins(receivers);
   kit.find(kSource)->goto_and_play("off");
@@ -247,7 +243,7 @@ TEST(WaterRuns, LeverLeftThePondHandsBack) {
 TEST(WaterRuns, DrainOverADryRiverHandsBackAtTheFrontFence) {
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, level4({{"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 0}}));
+  enter_secret(kit, at_level(4, {{"suigen", 1}, {"slide_lvl", 0}, {"lever_ichi", 0}}));
   if (HasFatalFailure()) return;
   StandIns s = add_stand_ins(receivers);
   kit.root().S_medal().set("lever_ichi", 1);
@@ -284,7 +280,7 @@ TEST_P(LeverFlip, FlipsTheFencesAndDropsTheBallOnce) {
   const FlipCase& c = GetParam();
   GameKit kit;
   Receivers receivers(kit);
-  enter_secret(kit, level4(c.given));
+  enter_secret(kit, at_level(4, c.given));
   if (HasFatalFailure()) return;
   StandIns s = add_stand_ins(receivers);
   kit.find(piece("lever"))->goto_and_stop("kirikae");
