@@ -36,6 +36,20 @@ constexpr Stone kStones[kKinds] = {
 };
 }  // namespace
 
+rt::List& list_of(rt::Clip& host, const char* field) {
+  if (!host.get(field).is_list()) host.set(field, rt::Value::list());
+  return *host.get(field).as_list();
+}
+
+void bear_trick(rt::Clip& host, const std::string& name) {
+  host.set("trick_name", name);
+  host.child(name).goto_and_play("on");
+  GameRoot* root = root_of(host);
+  if (!root) return;
+  root->se_F("lv_up");
+  host.goto_and_play("t_on" + std::to_string(root->local_himitsu_lvl + 1));
+}
+
 void rest_listed_built(rt::Clip& host) {
   const auto take = [&host](const char* field) {
     rt::List names;

@@ -4,6 +4,7 @@
 // block group 10 that shows the couple apart or together.
 
 #include <optional>
+#include <string>
 
 #include "runtime/canvas.h"
 #include "runtime/clip.h"
@@ -19,6 +20,14 @@ class BlockHost {
  protected:
   ~BlockHost() = default;
 };
+
+// The list a host's field holds ("block_array", "trick_array"), made afresh
+// when the field holds none.
+rt::List& list_of(rt::Clip& host, const char* field);
+
+// Brings the trick `name` on with the level-up sound and loops the host back
+// to "t_on" + the next level, so that the next trick comes at the same interval.
+void bear_trick(rt::Clip& host, const std::string& name);
 
 // Stands every block and trick the host has listed built at once, and empties
 // its lists: blocks at "on_stay", tricks shown on their frame 20.

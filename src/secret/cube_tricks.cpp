@@ -17,16 +17,6 @@ using rt::Value;
 
 namespace {
 
-// The list held by a field, made afresh when the field holds none.
-std::shared_ptr<rt::List> list_of(rt::Clip& c, const char* field) {
-  auto list = c.get(field).as_list();
-  if (!list) {
-    c.set(field, Value::list());
-    list = c.get(field).as_list();
-  }
-  return list;
-}
-
 Value take_front(rt::List& list) {
   Value front = list.front();
   list.erase(list.begin());
@@ -59,7 +49,7 @@ rt::Clip* block_list_holder(const rt::Clip& clip) {
 // ---- tricks -----------------------------------------------------------------------
 
 void SecretCube::t_load_F(const std::string& name) {
-  list_of(*this, "trick_array")->push_back(Value(name));
+  list_of(*this, "trick_array").push_back(Value(name));
   if (rt::Clip* trick = child(name).get()) {
     trick->stop();
     trick->set_visible(false);
@@ -72,29 +62,23 @@ void SecretCube::t_on_F(const std::string& name) { child(name).set_visible(true)
 
 // In the order of the names' character codes.
 void SecretCube::t_sort_F() {
-  auto list = list_of(*this, "trick_array");
-  std::stable_sort(list->begin(), list->end(),
+  rt::List& list = list_of(*this, "trick_array");
+  std::stable_sort(list.begin(), list.end(),
                    [](const Value& a, const Value& b) { return a.to_text() < b.to_text(); });
 }
 
 // The first registered is born first; the loop back to "t_on" + the next level
 // brings the next one at the same interval.
 void SecretCube::t_tanjou_F() {
-  auto list = list_of(*this, "trick_array");
-  if (list->empty()) return;
-  const std::string name = take_front(*list).to_text();
-  set("trick_name", name);
-  child(name).goto_and_play("on");
-  GameRoot* root = root_of(*this);
-  if (!root) return;
-  root->se_F("lv_up");
-  goto_and_play("t_on" + std::to_string(root->local_himitsu_lvl + 1));
+  rt::List& list = list_of(*this, "trick_array");
+  if (list.empty()) return;
+  bear_trick(*this, take_front(list).to_text());
 }
 
 void SecretCube::block_tanjou_F() {
-  auto list = list_of(*this, "block_array");
-  if (list->empty()) return;
-  const std::string name = take_front(*list).to_text();
+  rt::List& list = list_of(*this, "block_array");
+  if (list.empty()) return;
+  const std::string name = take_front(list).to_text();
   set("block_name", name);
   if (rt::Clip* block = find_descendant(*this, name))
     block->goto_and_play("on");

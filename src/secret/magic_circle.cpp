@@ -41,13 +41,6 @@ std::string block_name(int row, int column) {
   return name;
 }
 
-// The list a field holds; the circle makes both at construction, and again
-// should anything have put another value there.
-rt::List& list_of(rt::Clip& c, const char* field) {
-  if (!c.get(field).is_list()) c.set(field, Value::list());
-  return *c.get(field).as_list();
-}
-
 // Once a piece has run its own frame 1 it may be moved; before, it takes its pose itself.
 void rest_built_if_ready(rt::Handle piece) {
   if (piece.get("ready") == Value(1)) piece.goto_and_stop("on_stay");
@@ -144,12 +137,7 @@ void MagicCircle::t_tanjou_F() {
   if (tricks.empty()) return;
   const std::string name = tricks.back().to_text();
   tricks.pop_back();
-  set("trick_name", name);
-  child(name).goto_and_play("on");
-  GameRoot* root = root_of(*this);
-  if (!root) return;
-  root->se_F("lv_up");
-  goto_and_play("t_on" + std::to_string(root->local_himitsu_lvl + 1));
+  bear_trick(*this, name);
 }
 
 void MagicCircle::stay_F() { rest_listed_built(*this); }
