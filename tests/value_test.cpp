@@ -291,6 +291,11 @@ TEST(ValueNumberParsing, TrimsAndReadsDecimalOrHexElseNaN) {
   EXPECT_EQ(Value(true).to_number(), 1);
   EXPECT_EQ(Value::list({5}).to_number(), 5);
   EXPECT_TRUE(std::isnan(Value::object().to_number()));
+  // Read as a count: what is no number counts as 0, the rest as to_number says.
+  for (const Value& none : {Value(), Value("MAX"), Value(kNaN), Value::object()})
+    EXPECT_EQ(none.to_number_or_zero(), 0) << describe(none);
+  EXPECT_EQ(Value(" 2.5 ").to_number_or_zero(), 2.5);
+  EXPECT_EQ(Value(-kInf).to_number_or_zero(), -kInf);
 }
 
 TEST(ValueIntegers, TruncateAndWrapModulo2To32) {

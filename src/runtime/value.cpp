@@ -151,6 +151,11 @@ Value::Kind Value::kind() const {
   return static_cast<Kind>(v_.index());
 }
 
+double Value::to_number_or_zero() const {
+  const double d = to_number();
+  return std::isnan(d) ? 0 : d;
+}
+
 double Value::to_number() const {
   switch (kind()) {
     case Kind::kUnset:

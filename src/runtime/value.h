@@ -63,11 +63,12 @@ class Value {
   bool is_object() const { return kind() == Kind::kObject; }
 
   // Loose conversions.
-  double to_number() const;         // unset -> NaN, null -> 0, "" -> 0, "MAX" -> NaN
-  std::string to_text() const;      // numbers in their shortest form that reads back
-  bool truthy() const;              // unset, null, false, 0, NaN, "" are false
-  int32_t to_int() const;           // truncates; NaN -> 0
-  uint32_t to_uint() const;         // wraps like a 32-bit unsigned assignment; NaN -> 0
+  double to_number() const;          // unset -> NaN, null -> 0, "" -> 0, "MAX" -> NaN
+  std::string to_text() const;       // numbers in their shortest form that reads back
+  bool truthy() const;               // unset, null, false, 0, NaN, "" are false
+  int32_t to_int() const;            // truncates; NaN -> 0
+  double to_number_or_zero() const;  // to_number, NaN -> 0
+  uint32_t to_uint() const;          // wraps like a 32-bit unsigned assignment; NaN -> 0
 
   // Direct access; the list and object are shared references.
   const std::string* text() const { return std::get_if<std::string>(&v_); }

@@ -7,11 +7,6 @@
 namespace game::bird_exit {
 
 namespace {
-double number(const rt::Value& v) {
-  const double d = v.to_number();
-  return std::isnan(d) ? 0 : d;
-}
-
 int any_exit(rt::Random& random) { return 1 + static_cast<int>(random.draw(4)); }
 
 // Exit `to` with odds num/den, otherwise any exit (which may be `to` again).
@@ -46,20 +41,20 @@ int sideways_with_water(const Facts& f, rt::Random& random) {
 
 Facts facts_of(const rt::Store& medal, const rt::Clip& cube, double ki_max_lvl) {
   Facts f;
-  f.key_get = number(medal.get("key_get"));
-  f.takara_get = number(medal.get("takara_get"));
-  f.slide_lvl = number(medal.get("slide_lvl"));
+  f.key_get = medal.get("key_get").to_number_or_zero();
+  f.takara_get = medal.get("takara_get").to_number_or_zero();
+  f.slide_lvl = medal.get("slide_lvl").to_number_or_zero();
   f.akuma_lvl = akuma_level(medal.get("akuma_lvl"));
-  f.suigen = number(medal.get("suigen"));
-  f.lever_ichi = number(medal.get("lever_ichi"));
-  f.ao_kuro_ok = number(medal.get("ao_kuro_ok"));
-  f.ball_max_i = number(medal.get("ball_max_i"));
-  f.ki_now_lvl = number(medal.get("ki_now_lvl"));
-  f.momo_now_lvl = number(medal.get("momo_now_lvl"));
-  f.shokubutsu_i = number(medal.get("shokubutsu_i"));
+  f.suigen = medal.get("suigen").to_number_or_zero();
+  f.lever_ichi = medal.get("lever_ichi").to_number_or_zero();
+  f.ao_kuro_ok = medal.get("ao_kuro_ok").to_number_or_zero();
+  f.ball_max_i = medal.get("ball_max_i").to_number_or_zero();
+  f.ki_now_lvl = medal.get("ki_now_lvl").to_number_or_zero();
+  f.momo_now_lvl = medal.get("momo_now_lvl").to_number_or_zero();
+  f.shokubutsu_i = medal.get("shokubutsu_i").to_number_or_zero();
   f.ki_max_lvl = ki_max_lvl;
-  f.takarabako_i = number(cube.get("takarabako_i"));
-  f.kawa_1F_ok = number(cube.get("kawa_1F_ok"));
+  f.takarabako_i = cube.get("takarabako_i").to_number_or_zero();
+  f.kawa_1F_ok = cube.get("kawa_1F_ok").to_number_or_zero();
   return f;
 }
 

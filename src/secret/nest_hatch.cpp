@@ -13,10 +13,6 @@ constexpr double kCap = 3;        // below secret level 6 a colour holds here
 constexpr double kJumpTo = 4;     // at secret level 6 a colour jumps here
 constexpr double kCircleLvl = 6;  // the secret level of the magic circle
 
-double number(const rt::Value& v) {
-  const double d = v.to_number();
-  return std::isnan(d) ? 0 : d;
-}
 }  // namespace
 
 double ColourProgress::threshold_of(double level) const {
@@ -28,11 +24,12 @@ double ColourProgress::threshold_of(double level) const {
 ColourProgress read_progress(GameRoot& root, const std::string& colour) {
   ColourProgress p;
   const rt::Store& m = root.S_medal();
-  p.max_lvl = number(root.get(colour + "_max_lvl"));
-  p.now_lvl = std::clamp(std::floor(number(m.get(colour + "_now_lvl"))), 0.0, p.max_lvl);
-  p.now_exp = std::max(0.0, number(m.get(colour + "_now_exp")));
+  p.max_lvl = root.get(colour + "_max_lvl").to_number_or_zero();
+  p.now_lvl =
+      std::clamp(std::floor(m.get(colour + "_now_lvl").to_number_or_zero()), 0.0, p.max_lvl);
+  p.now_exp = std::max(0.0, m.get(colour + "_now_exp").to_number_or_zero());
   for (int l = 1; l <= 6; ++l)
-    p.threshold[l] = number(root.get(colour + "_lvl" + std::to_string(l) + "_exp"));
+    p.threshold[l] = root.get(colour + "_lvl" + std::to_string(l) + "_exp").to_number_or_zero();
   return p;
 }
 
