@@ -23,11 +23,6 @@ constexpr int kFlyFrom = 2, kHover = 14, kRakka = 15, kFigureFrames = 24;
 constexpr rt::Point kExit[] = {{}, {-250, 30}, {-150, 24}, {-70, 24}, {40, 30}};
 constexpr rt::Point kHoverAt{-110, -60};
 
-SecretCube* cube_above(const rt::Clip& c) {
-  for (rt::Clip* p = c.parent(); p; p = p->parent())
-    if (auto* cube = rt::as<SecretCube>(p)) return cube;
-  return nullptr;
-}
 }  // namespace
 
 void register_bird_clips(rt::ClipRegistry& r) {

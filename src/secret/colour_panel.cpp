@@ -19,11 +19,6 @@ namespace {
 constexpr int kGroups[] = {3, 18, 24, 31, 38, 45, 51, 58, 67, 74};
 constexpr int kFrames = 80;
 
-SecretCube* cube_of(const rt::Clip& c) {
-  for (rt::Clip* p = c.parent(); p; p = p->parent())
-    if (auto* cube = rt::as<SecretCube>(p)) return cube;
-  return nullptr;
-}
 }  // namespace
 
 const rt::ClipTable& MonsterPickPanel::table() {
@@ -63,7 +58,7 @@ void MonsterPickPanel::pick() {
   if (!root || !colour) return;
   root->se_F("egg_go");
   disarm_button(*this, "all_on_btn");
-  if (SecretCube* cube = cube_of(*this)) cube->set("ball_color", colour->key);
+  if (SecretCube* cube = cube_above(*this)) cube->set("ball_color", colour->key);
   rt::Clip* panel = parent();
   rt::Clip* monster = panel ? panel->parent() : nullptr;
   if (monster) {

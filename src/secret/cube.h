@@ -76,6 +76,9 @@ std::string rebuild_label(uint32_t himitsu_lvl);
 // Registers a clip with the curtain's clip registry once, guarded by its MC_shoki.
 void mc_push_once(rt::Clip& clip);
 
+// The nearest secret cube above a clip, or nullptr.
+SecretCube* cube_above(const rt::Clip& clip);
+
 // Finds a clip by instance name anywhere under a clip (itself excluded), or nullptr.
 rt::Clip* find_descendant(const rt::Clip& under, const std::string& name);
 

@@ -32,6 +32,12 @@ void mc_push_once(rt::Clip& clip) {
   root->mc_push_F(&clip);
 }
 
+SecretCube* cube_above(const rt::Clip& clip) {
+  for (rt::Clip* p = clip.parent(); p; p = p->parent())
+    if (auto* cube = rt::as<SecretCube>(p)) return cube;
+  return nullptr;
+}
+
 rt::Clip* find_descendant(const rt::Clip& under, const std::string& name) {
   for (const auto& c : under.children())
     if (c->name() == name && !c->destroyed()) return c.get();

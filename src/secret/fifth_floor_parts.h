@@ -11,7 +11,7 @@
 
 namespace game::fifth {
 
-inline rt::Handle cube_of(const rt::Clip& c) { return rt::Handle(trolley::cube_of(c), "cube"); }
+inline rt::Handle cube_of(const rt::Clip& c) { return rt::Handle(cube_above(c), "cube"); }
 inline rt::Handle giant(const rt::Clip& c) { return cube_of(c).child("akuma"); }
 inline rt::Handle giant_float(const rt::Clip& c) { return giant(c).child("ttt"); }
 inline rt::Handle giant_body(const rt::Clip& c) { return giant_float(c).child("ppp"); }

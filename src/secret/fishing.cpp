@@ -19,11 +19,6 @@ namespace fc = fishing_cls;
 
 namespace {
 bool flows(const rt::Clip& c) { return water_reaches(c, Reach::kFlows); }
-rt::Clip* cube_above(const rt::Clip& c) {
-  for (rt::Clip* p = c.parent(); p; p = p->parent())
-    if (rt::as<SecretCube>(p)) return p;
-  return nullptr;
-}
 
 // A small hobbit with a rod, its line out when fishing.
 void fisher(rt::Canvas& c, bool line) {

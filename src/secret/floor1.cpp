@@ -13,12 +13,6 @@ namespace game {
 using rt::ChildSpec;
 using rt::Value;
 
-SecretCube* cube_above(const rt::Clip& clip) {
-  for (rt::Clip* p = clip.parent(); p; p = p->parent())
-    if (auto* cube = rt::as<SecretCube>(p)) return cube;
-  return nullptr;
-}
-
 rt::Handle cube_child(const rt::Clip& from, const std::string& dotted) {
   SecretCube* cube = cube_above(from);
   if (!cube) {

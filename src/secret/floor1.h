@@ -34,9 +34,6 @@ inline constexpr const char* kEmptyWaterfall = "空の滝";
 inline constexpr const char* kFruit = "運ぶ実";
 }  // namespace floor1_cls
 
-// The secret cube above a clip, or nullptr.
-SecretCube* cube_above(const rt::Clip& clip);
-
 // Plays a first-floor character a label, its destination set first when one is given.
 void send_character(const rt::Clip& from, const char* who, const char* label);
 void send_character(const rt::Clip& from, const char* who, const char* label,

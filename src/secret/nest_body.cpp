@@ -23,12 +23,6 @@ constexpr int kOnStay = 2, kHatch = 30, kFall = 38, kBallIn = 46, kCircleHatch =
               kReset = 216, kCircleEnded = 240, kFrames = 240;
 constexpr int kLightFrames[] = {124, 133, 142, 151, 160};
 
-SecretCube* cube_of(const rt::Clip& c) {
-  for (rt::Clip* p = c.parent(); p; p = p->parent())
-    if (auto* cube = rt::as<SecretCube>(p)) return cube;
-  return nullptr;
-}
-
 bool at_circle_level(GameRoot& root) { return root.S_medal().get("himitsu_lvl") >= Value(6); }
 
 // The egg button back at its egg face with the egg click armed, also when it
@@ -96,7 +90,7 @@ void NestBody::save_progress(GameRoot& root, bool exp, bool level) {
 
 void NestBody::hatch() {
   GameRoot* root = root_of(*this);
-  SecretCube* cube = cube_of(*this);
+  SecretCube* cube = cube_above(*this);
   if (!root || !cube) return;
   set("tokushu", 0);
   set("lvl_up_ok", 0);
@@ -135,7 +129,7 @@ void NestBody::light(int n) { child("h" + std::to_string(n)).goto_and_play("on2"
 void NestBody::hatched() {
   GameRoot* root = root_of(*this);
   rt::Clip* nest = parent();
-  SecretCube* cube = cube_of(*this);
+  SecretCube* cube = cube_above(*this);
   if (!root || !nest || !cube) return;
   rt::Clip* edge = cube->child("su_ue").get();
   if (edge && edge->parent() == nest->parent() &&
@@ -215,12 +209,12 @@ void NestBody::clear_last() {
 }
 
 void NestBody::cover_off() {
-  if (SecretCube* cube = cube_of(*this)) cube->child("shikaku10").goto_and_stop("non");
+  if (SecretCube* cube = cube_above(*this)) cube->child("shikaku10").goto_and_stop("non");
 }
 
 void NestBody::swap_back() {
   rt::Clip* nest = parent();
-  SecretCube* cube = cube_of(*this);
+  SecretCube* cube = cube_above(*this);
   if (!swapped_ || !nest || !cube) return;
   rt::Clip* edge = cube->child("su_ue").get();
   if (edge && edge->parent() == nest->parent() && cube->child_index(edge) < cube->child_index(nest))
@@ -233,7 +227,7 @@ void NestBody::rest() { goto_and_stop("on_stay"); }
 // The magic circle ended its level-up while an egg was out: that egg is over.
 void NestBody::circle_ended() {
   GameRoot* root = root_of(*this);
-  if (SecretCube* cube = cube_of(*this)) cube->set("tamago_chu", 0);
+  if (SecretCube* cube = cube_above(*this)) cube->set("tamago_chu", 0);
   goto_and_stop("on_stay");
   if (root) egg_button_ready(*root);
 }

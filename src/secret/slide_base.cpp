@@ -121,7 +121,7 @@ void SlideBase::suction_step() {
 
 // 11: the draws, and the stands and the pipe about to move blink.
 void SlideBase::shuffle() {
-  SecretCube* cube = trolley::cube_of(*this);
+  SecretCube* cube = cube_above(*this);
   if (!root_of(*this) || !cube) return;
   cube->j_chousei_hantei_F();
   set("chousei", cube->get("j_chousei"));

@@ -40,8 +40,8 @@ rt::Script route_on(const char* pose, bool rattle) {
   };
 }
 
-const double kAir[] = {-2.35, -4.45, -6.25, -7.75, -8.9,  -9.7, -10.2, -10.35,
-                       -10.15, -9.6, -8.7,  -7.4,  -5.75, -3.75, -1.35};
+const double kAir[] = {-2.35,  -4.45, -6.25, -7.75, -8.9,  -9.7,  -10.2, -10.35,
+                       -10.15, -9.6,  -8.7,  -7.4,  -5.75, -3.75, -1.35};
 
 }  // namespace
 
@@ -52,9 +52,9 @@ const rt::ClipTable& TrolleyCar::table() {
     rt::ClipTable t;
     t.class_name = tc::kCar;
     t.frames = kCarFrames;
-    t.labels = {{"RRR", 2},        {"R_guruguru", 20}, {"R_chakuchi", 33}, {"R_sasetsu", 43},
-                {"R_usetsu", 56},  {"LLL", 80},        {"L_guruguru", 91}, {"L_chakuchi", 100},
-                {"L_sasetsu", 110}, {"L_usetsu", 117}, {"guruguru", 137}};
+    t.labels = {{"RRR", 2},         {"R_guruguru", 20}, {"R_chakuchi", 33}, {"R_sasetsu", 43},
+                {"R_usetsu", 56},   {"LLL", 80},        {"L_guruguru", 91}, {"L_chakuchi", 100},
+                {"L_sasetsu", 110}, {"L_usetsu", 117},  {"guruguru", 137}};
     t.scripts = {
         {1,
          [](rt::Clip& c) {
@@ -101,7 +101,7 @@ namespace {
 rt::Script with_cube(void (*fn)(rt::Clip& body, SecretCube& cube)) {
   return [fn](rt::Clip& body) {
     if (!root_of(body)) return;
-    if (SecretCube* cube = trolley::cube_of(body)) fn(body, *cube);
+    if (SecretCube* cube = cube_above(body)) fn(body, *cube);
   };
 }
 }  // namespace
@@ -111,14 +111,14 @@ const rt::ClipTable& TrolleyBody::table() {
     rt::ClipTable t;
     t.class_name = tc::kBody;
     t.frames = kBodyFrames;
-    t.labels = {{"ball_in", 2}, {"ball_in_stay", 24}, {"stay", 25},
-                {"suikomi", 26}, {"rakka", 50},       {"kaeru", 90}};
+    t.labels = {{"ball_in", 2},  {"ball_in_stay", 24}, {"stay", 25},
+                {"suikomi", 26}, {"rakka", 50},        {"kaeru", 90}};
     auto halt = [](rt::Clip& c) { c.stop(); };
     t.scripts = {
         {1,
          [](rt::Clip& body) {
            mc_push_once(body);
-           SecretCube* cube = trolley::cube_of(body);
+           SecretCube* cube = cube_above(body);
            const bool riding = cube && cube->get("torokko_ball") == Value(1);
            body.goto_and_stop(riding ? "ball_in_stay" : "stay");
            if (rt::Clip* car = body.parent()) {
@@ -141,11 +141,13 @@ const rt::ClipTable& TrolleyBody::table() {
         {71, with_cube([](rt::Clip& body, SecretCube& cube) {
            cube.child(body.get("ochisaki").to_text()).goto_and_play("on");
          })},
-        {104, [](rt::Clip& body) {
+        {104,
+         [](rt::Clip& body) {
            if (TrolleyMarker* m = trolley::marker_of(body))
              m->child("scpt_gatagoto").goto_and_play("on");
          }},
-        {119, [](rt::Clip& body) {
+        {119,
+         [](rt::Clip& body) {
            if (rt::Clip* car = body.parent())
              if (rt::Clip* route = car->parent()) route->play();
            body.goto_and_stop("stay");

@@ -15,7 +15,6 @@ T* ancestor(const rt::Clip& c) {
     if (auto* t = rt::as<T>(p)) return t;
   return nullptr;
 }
-inline SecretCube* cube_of(const rt::Clip& c) { return ancestor<SecretCube>(c); }
 inline TrolleyMarker* marker_of(const rt::Clip& c) { return ancestor<TrolleyMarker>(c); }
 
 // Station 0 only when the store says 0; any other value is station 1.

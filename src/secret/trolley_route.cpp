@@ -27,7 +27,7 @@ Value medal(const Route& r, const char* key) {
 }
 bool is(const Route& r, const char* key, double v) { return medal(r, key) == Value(v); }
 bool ball(const Route& r) {
-  SecretCube* cube = trolley::cube_of(r);
+  SecretCube* cube = cube_above(r);
   return cube && cube->get("torokko_ball") == Value(1);
 }
 bool on(const Route& r, const char* senro) { return r.get("now_senro") == Value(senro); }
@@ -73,7 +73,7 @@ void pose(Route& r, const char* pose) {
   if (auto* c = car(r).as<TrolleyCar>(); c && c->started()) c->goto_and_stop(pose);
 }
 void start_trip(Route& r) {
-  SecretCube* cube = trolley::cube_of(r);
+  SecretCube* cube = cube_above(r);
   if (!cube) return;
   cube->j_chousei_hantei_F();
   r.set("chousei", cube->get("j_chousei"));

@@ -58,8 +58,7 @@ void WaterPiece::register_and_rest() {
 }
 
 rt::Clip* WaterPiece::cube() const {
-  for (rt::Clip* p = parent(); p; p = p->parent())
-    if (rt::as<SecretCube>(p)) return p;
+  if (SecretCube* cube = cube_above(*this)) return cube;
   return parent();
 }
 
